@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include <QColor>
 #include <QGuiApplication>
@@ -93,18 +94,35 @@ QImage pierre(int largeur, int hauteur) {
     return image;
 }
 
-// Wood with its grain along the y axis, or along x when couche is true.
-QImage bois(int largeur, int hauteur, const QColor& clair, const QColor& fonce, bool couche) {
+// A knot in the wood: its centre and radius, in the grain's own axes.
+struct Noeud {
+    double x, y, rayon;
+};
+
+// Wood with its grain along the y axis, or along x when couche is true; the
+// grain's rings bend round each knot.
+QImage bois(int largeur, int hauteur, const QColor& clair, const QColor& fonce, bool couche,
+            std::initializer_list<Noeud> noeuds = {}) {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     for (int py = 0; py < hauteur; ++py) {
         for (int px = 0; px < largeur; ++px) {
             const int x = couche ? py : px;
             const int y = couche ? px : py;
             const double ondule = fractal(x / 60.0, y / 160.0, 4, 11) * 9.0;
-            const double cerne = 0.5 + 0.5 * std::sin((x * 0.16 + ondule) * 3.14159);
+            double phase = x * 0.16 + ondule;
+            double coeur = 0;
+            for (const Noeud& n : noeuds) {
+                // Distance in an ellipse drawn out along the grain.
+                const double d = std::hypot(x - n.x, (y - n.y) * 0.45);
+                const double r = d / n.rayon;
+                const double poids = std::exp(-r * r / 9.0);
+                phase = phase * (1 - poids) + d * 0.16 * poids;
+                coeur = std::max(coeur, std::clamp(1.6 - r * 1.4, 0.0, 1.0));
+            }
+            const double cerne = 0.5 + 0.5 * std::sin(phase * 3.14159);
             const double veine = std::pow(cerne, 6.0);
             const double fibre = bruit(x * 0.9, y * 0.03, 23);
-            double t = 0.25 + veine * 0.55 + (fibre - 0.5) * 0.25;
+            double t = 0.25 + veine * 0.55 + (fibre - 0.5) * 0.25 + coeur * 0.7;
             t += (fractal(x / 30.0, y / 90.0, 3, 29) - 0.5) * 0.4;
             image.setPixelColor(px, py, melange(clair, fonce, t));
         }
@@ -139,7 +157,9 @@ QImage planche(const QImage& fond) {
     }
 
     p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(bois(planche_largeur, planche_hauteur, QColor(214, 172, 112), QColor(168, 118, 64), false)));
+    // A knot at the left edge, where no sign or text of either panel lies.
+    p.setBrush(QBrush(bois(planche_largeur, planche_hauteur, QColor(214, 172, 112), QColor(168, 118, 64), false,
+                           {{15, 232, 4.5}})));
     p.drawPath(contour);
 
     // Bevel: light along the upper left of the rim, shade along the lower right.
