@@ -1,5 +1,8 @@
 #include "computer_player/evaluation.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "rules/moves.h"
 
 int16_t calcul_maxtaille(int16_t nbcolonne, int16_t nbligne) {
@@ -22,12 +25,59 @@ float compte_case_dep2(int16_t X, int16_t Y, const type_tableau_travail& tableau
     return somme;
 }
 
+namespace {
+
+// The rows a pass computes in one sweep: every playing row (3 to at most 14)
+// and a few beyond, which are discarded. A fixed count lets the compiler
+// work on several rows at once. The rows read are 1 to 20, the columns 1 to
+// largeur + 4: all inside the board.
+constexpr int premiere_ligne = 3;
+constexpr int lignes_calculees = 16;
+constexpr int derniere_ligne_lue = premiere_ligne + lignes_calculees + 1;
+
+// One pass, column by column. First the previous values are kept where the
+// cell is free and replaced by +0 elsewhere; then, for every square of a
+// column, the destinations are added in move order, as compte_case_dep2
+// adds them: the offsets run in the outer loop and each square keeps its own
+// sum. Adding +0 for a blocked destination leaves a sum as it was (a sum
+// that starts from +0 is never -0), so every square gets exactly the sum
+// compte_case_dep2 gives.
+// v when the cell is free, else +0; without a branch, so that the compiler
+// can treat whole columns at once.
+inline float garde_si_libre(bool libre, float v) {
+    const uint32_t masque = 0u - static_cast<uint32_t>(libre);
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(v) & masque);
+}
+
+template <int n>
+void passe(type_tableau_travail& tableau_dep1, const type_tableau_travail& tableau_dep2,
+           const type_tableau& tableau, const etat_jeu& jeu) {
+    type_tableau_travail libres{};
+    for (int a = 1; a <= jeu.largeur + 4; ++a)
+        for (int b = 1; b <= derniere_ligne_lue; ++b)
+            libres[a][b] = garde_si_libre(tableau[a][b], tableau_dep2[a][b]);
+
+    const auto ordre = deplacements(jeu.cavalier);
+    for (int x = 3; x <= jeu.largeur + 2; ++x) {
+        float somme[lignes_calculees] = {};
+        for (int k = 0; k < n; ++k) {
+            const auto& colonne = libres[x + ordre[k].X];
+            const int dj = ordre[k].Y;
+            for (int l = 0; l < lignes_calculees; ++l) somme[l] += colonne[premiere_ligne + l + dj];
+        }
+        for (int y = 3; y <= jeu.hauteur + 2; ++y)
+            tableau_dep1[x][y] = garde_si_libre(tableau[x][y], somme[y - premiere_ligne]);
+    }
+}
+
+}  // namespace
+
 void rempli_tableau(type_tableau_travail& tableau_dep1, const type_tableau_travail& tableau_dep2,
                     const type_tableau& tableau, const etat_jeu& jeu) {
-    for (int16_t x = 3; x <= jeu.largeur + 2; ++x)
-        for (int16_t y = 3; y <= jeu.hauteur + 2; ++y)
-            tableau_dep1[x][y] =
-                tableau[x][y] ? compte_case_dep2(x, y, tableau_dep2, tableau, jeu) : 0.0f;
+    if (jeu.cavalier)
+        passe<8>(tableau_dep1, tableau_dep2, tableau, jeu);
+    else
+        passe<9>(tableau_dep1, tableau_dep2, tableau, jeu);
 }
 
 void gere_tableau(type_tableau_travail& tableau_avant, int16_t maxtaille,

@@ -1,7 +1,10 @@
 #include "computer_player/evaluation.h"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
+#include "rules/board.h"
 #include "tests/support/board_picture.h"
 
 namespace {
@@ -74,6 +77,45 @@ TEST(CompteCaseDep2, AddsTheFreeDestinationsInMoveOrderRoundingEachSum) {
     t[5][3] = 0.0f;
     t[5][5] = 16777216.0f;  // last in move order: 1 + 1 + 2^24 is exact
     EXPECT_EQ(compte_case_dep2(4, 4, t, jeu.tableau, jeu), 16777218.0f);
+}
+
+// A pass writes, on every playing square, exactly what compte_case_dep2
+// gives (0 on a blocked one), and nothing elsewhere: random boards, with the
+// cells of a larger earlier game beyond the frame, and previous values that
+// are large enough to round and that are not 0 on blocked cells.
+TEST(RempliTableau, WritesCompteCaseDep2OnEveryPlayingSquareAndNothingElse) {
+    std::mt19937 g(77);
+    for (int n = 0; n < 200; ++n) {
+        etat_jeu jeu = jeu_mouvement(n % 2 == 1);
+        jeu.largeur = jeu.hauteur = 12;
+        init_tableau(jeu.tableau, jeu);
+        jeu.largeur = static_cast<int16_t>(3 + g() % 10);
+        jeu.hauteur = static_cast<int16_t>(3 + g() % 10);
+        init_tableau(jeu.tableau, jeu);
+        for (int x = 3; x <= jeu.largeur + 2; ++x)
+            for (int y = 3; y <= jeu.hauteur + 2; ++y)
+                if (g() % 4 == 0) jeu.tableau[x][y] = false;
+        type_tableau_travail avant{};
+        type_tableau_travail apres{};
+        std::uniform_real_distribution<float> valeur(0.0f, 3.0e7f);
+        for (auto& colonne : avant)
+            for (float& v : colonne) v = g() % 3 == 0 ? static_cast<float>(g() % 10) : valeur(g);
+        for (auto& colonne : apres)
+            for (float& v : colonne) v = -1.0f;
+        rempli_tableau(apres, avant, jeu.tableau, jeu);
+        for (int x = 0; x < taille_tableau; ++x)
+            for (int y = 0; y < taille_tableau; ++y) {
+                const bool jouable =
+                    x >= 3 && x <= jeu.largeur + 2 && y >= 3 && y <= jeu.hauteur + 2;
+                const float attendu =
+                    !jouable ? -1.0f
+                    : jeu.tableau[x][y]
+                        ? compte_case_dep2(static_cast<int16_t>(x), static_cast<int16_t>(y), avant,
+                                           jeu.tableau, jeu)
+                        : 0.0f;
+                ASSERT_EQ(apres[x][y], attendu) << "(" << x << ", " << y << ") board " << n;
+            }
+    }
 }
 
 TEST(CalculTabDep, KingOnThreeByThreeCountsWalksOfDepthPlusOneMoves) {
