@@ -70,6 +70,16 @@ position position_au_hasard(bool cavalier, std::mt19937& g) {
     return p;
 }
 
+// An empty board of random size, 3 to 12 each way.
+etat_jeu plateau_vide_au_hasard(bool cavalier, std::mt19937& g) {
+    etat_jeu jeu;
+    jeu.cavalier = cavalier;
+    jeu.largeur = static_cast<int16_t>(3 + g() % 10);
+    jeu.hauteur = static_cast<int16_t>(3 + g() % 10);
+    init_tableau(jeu.tableau, jeu);
+    return jeu;
+}
+
 bool un_coup_vers_case_libre(const type_pos& depart, const type_pos& arrivee, const etat_jeu& jeu) {
     return dep_valide(arrivee, depart, jeu.tableau, jeu);
 }
@@ -152,11 +162,7 @@ TEST_P(PositionsAuHasard, TheStartingSquareIsFreeAndOneMoveFromAFreeSquare) {
     std::mt19937 g(cavalier ? 7u : 8u);
     generateur_horloge hasard = generateur_fixe(5000.0f);
     for (int n = 0; n < 300; ++n) {
-        etat_jeu jeu;
-        jeu.cavalier = cavalier;
-        jeu.largeur = static_cast<int16_t>(3 + g() % 10);
-        jeu.hauteur = static_cast<int16_t>(3 + g() % 10);
-        init_tableau(jeu.tableau, jeu);
+        etat_jeu jeu = plateau_vide_au_hasard(cavalier, g);
         if (g() % 2) {
             // Often on the band, to test the retries and the 3 by 3 corner.
             const type_bande bc = bande_centrale(jeu.largeur);
@@ -185,11 +191,7 @@ TEST_P(PositionsAuHasard, ComputerGamesOnlyMakeLegalMoves) {
     std::mt19937 g(cavalier ? 31u : 32u);
     generateur_horloge hasard = generateur_fixe(20000.0f);
     for (int partie = 0; partie < 12; ++partie) {
-        etat_jeu jeu;
-        jeu.cavalier = cavalier;
-        jeu.largeur = static_cast<int16_t>(3 + g() % 10);
-        jeu.hauteur = static_cast<int16_t>(3 + g() % 10);
-        init_tableau(jeu.tableau, jeu);
+        etat_jeu jeu = plateau_vide_au_hasard(cavalier, g);
         const int16_t niveaux[2] = {static_cast<int16_t>(1 + g() % 3),
                                     static_cast<int16_t>(1 + g() % 3)};
         for (int i = 0; i < 2; ++i)
