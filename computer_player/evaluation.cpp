@@ -27,13 +27,21 @@ float compte_case_dep2(int16_t X, int16_t Y, const type_tableau_travail& tableau
 
 namespace {
 
-// The rows a pass computes in one sweep: every playing row (3 to at most 14)
-// and a few beyond, which are discarded. A fixed count lets the compiler
-// work on several rows at once. The rows read are 1 to 20, the columns 1 to
-// largeur + 4: all inside the board.
+// The rows a pass computes in one sweep: every playing row (3 to 14 on the
+// largest board, 12 rows high; the sweep would do for 16) and a few beyond,
+// which are discarded. A fixed count lets the compiler work on several rows
+// at once. The rows read are 1 to 20, the columns 1 to largeur + 4: all
+// inside the board.
 constexpr int premiere_ligne = 3;
 constexpr int lignes_calculees = 16;
 constexpr int derniere_ligne_lue = premiere_ligne + lignes_calculees + 1;
+
+// v when the cell is free, else +0; without a branch, so that the compiler
+// can treat whole columns at once.
+inline float garde_si_libre(bool libre, float v) {
+    const uint32_t masque = 0u - static_cast<uint32_t>(libre);
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(v) & masque);
+}
 
 // One pass, column by column. First the previous values are kept where the
 // cell is free and replaced by +0 elsewhere; then, for every square of a
@@ -42,13 +50,7 @@ constexpr int derniere_ligne_lue = premiere_ligne + lignes_calculees + 1;
 // sum. Adding +0 for a blocked destination leaves a sum as it was (a sum
 // that starts from +0 is never -0), so every square gets exactly the sum
 // compte_case_dep2 gives.
-// v when the cell is free, else +0; without a branch, so that the compiler
-// can treat whole columns at once.
-inline float garde_si_libre(bool libre, float v) {
-    const uint32_t masque = 0u - static_cast<uint32_t>(libre);
-    return std::bit_cast<float>(std::bit_cast<uint32_t>(v) & masque);
-}
-
+// n is the number of offsets of the movement kind.
 template <int n>
 void passe(type_tableau_travail& tableau_dep1, const type_tableau_travail& tableau_dep2,
            const type_tableau& tableau, const etat_jeu& jeu) {
@@ -83,10 +85,10 @@ void rempli_tableau(type_tableau_travail& tableau_dep1, const type_tableau_trava
 void gere_tableau(type_tableau_travail& tableau_avant, int16_t maxtaille,
                   const type_tableau& tableau, const etat_jeu& jeu) {
     // Each pass reads the previous pass only.
-    type_tableau_travail passe{};
+    type_tableau_travail suivant{};
     for (int16_t k = 1; k <= maxtaille; ++k) {
-        rempli_tableau(passe, tableau_avant, tableau, jeu);
-        tableau_avant = passe;
+        rempli_tableau(suivant, tableau_avant, tableau, jeu);
+        tableau_avant = suivant;
     }
 }
 
