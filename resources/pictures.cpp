@@ -1,0 +1,77 @@
+#include "resources/pictures.h"
+
+#include <map>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtGlobal>
+
+#include "resources/picture_table.h"
+
+namespace images {
+
+namespace {
+
+const SourceImage* cherche(const QString& nom) {
+    for (const SourceImage& s : table_images()) {
+        if (nom == QLatin1String(s.nom)) return &s;
+    }
+    qFatal("images: no picture is called \"%s\"", qPrintable(nom));
+    return nullptr;
+}
+
+QImage rend(const SourceImage& s) {
+    QImage image(s.largeur, s.hauteur, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    if (s.png) {
+        const QImage fond(QString::fromLatin1(s.png));
+        Q_ASSERT_X(!fond.isNull(), "images", s.png);
+        peintre.drawImage(0, 0, fond);
+    }
+    if (s.svg) {
+        QSvgRenderer svg(QString::fromLatin1(s.svg));
+        Q_ASSERT_X(svg.isValid(), "images", s.svg);
+        svg.render(&peintre, QRectF(0, 0, s.largeur, s.hauteur));
+    }
+    return image;
+}
+
+// The rendered pictures. A std::map keeps the references that image() hands
+// out valid while others are added. Emptied when the application object goes,
+// as pixmaps belong to it.
+std::map<QString, QPixmap>& cache() {
+    static std::map<QString, QPixmap> pixmaps;
+    static const bool nettoyage = [] {
+        qAddPostRoutine([] { pixmaps.clear(); });
+        return true;
+    }();
+    Q_UNUSED(nettoyage);
+    return pixmaps;
+}
+
+}  // namespace
+
+const QPixmap& image(const QString& nom) {
+    std::map<QString, QPixmap>& pixmaps = cache();
+    auto trouve = pixmaps.find(nom);
+    if (trouve == pixmaps.end()) {
+        trouve = pixmaps.emplace(nom, QPixmap::fromImage(rend(*cherche(nom)))).first;
+    }
+    return trouve->second;
+}
+
+QSize taille(const QString& nom) {
+    const SourceImage* s = cherche(nom);
+    return QSize(s->largeur, s->hauteur);
+}
+
+QStringList noms() {
+    QStringList liste;
+    for (const SourceImage& s : table_images()) liste << QString::fromLatin1(s.nom);
+    return liste;
+}
+
+}  // namespace images
