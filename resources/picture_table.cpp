@@ -13,18 +13,18 @@ constexpr SourceImage table[] = {
     {"planche", 184, 452, PNG("planche"), nullptr},
     {"planche_aide", 184, 452, PNG("planche"), SVG("planche_aide")},
 
-    // Signs of the game panel.
-    {"joueur_1", 136, 31, nullptr, SVG("joueur_1")},
-    {"joueur_2", 135, 29, nullptr, SVG("joueur_2")},
-    {"nom", 135, 61, nullptr, SVG("nom")},
-    {"placez_mur", 127, 109, nullptr, SVG("placez_mur")},
-    {"placez_pion", 127, 109, nullptr, SVG("placez_pion")},
-    {"deplacez_pion", 128, 111, nullptr, SVG("deplacez_pion")},
-    {"match_nul", 126, 110, nullptr, SVG("match_nul")},
-    {"gagne", 126, 109, nullptr, SVG("gagne")},
-    {"deplacement", 146, 29, nullptr, SVG("deplacement")},
-    {"cavalier", 133, 33, nullptr, SVG("cavalier")},
-    {"roi", 132, 34, nullptr, SVG("roi")},
+    // Signs of the game panel: their frames and texts over one board of wood.
+    {"joueur_1", 136, 31, PNG("enseigne"), SVG("joueur_1")},
+    {"joueur_2", 135, 29, PNG("enseigne"), SVG("joueur_2")},
+    {"nom", 135, 61, PNG("enseigne"), SVG("nom")},
+    {"placez_mur", 127, 109, PNG("enseigne"), SVG("placez_mur")},
+    {"placez_pion", 127, 109, PNG("enseigne"), SVG("placez_pion")},
+    {"deplacez_pion", 128, 111, PNG("enseigne"), SVG("deplacez_pion")},
+    {"match_nul", 126, 110, PNG("enseigne"), SVG("match_nul")},
+    {"gagne", 126, 109, PNG("enseigne"), SVG("gagne")},
+    {"deplacement", 146, 29, PNG("enseigne"), SVG("deplacement")},
+    {"cavalier", 133, 33, PNG("enseigne"), SVG("cavalier")},
+    {"roi", 132, 34, PNG("enseigne"), SVG("roi")},
 
     // Picture buttons, normal and pressed.
     {"bouton_aide", 142, 34, nullptr, SVG("bouton_aide")},

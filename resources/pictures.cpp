@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtGlobal>
 
 #include "resources/picture_table.h"
 
@@ -26,36 +25,36 @@ QImage rend(const SourceImage& s) {
     QImage image(s.largeur, s.hauteur, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter peintre(&image);
+    // Every source is built into the program: one that does not load is a
+    // fault of the build, never of the user's machine.
     if (s.png) {
         const QImage fond(QString::fromLatin1(s.png));
-        Q_ASSERT_X(!fond.isNull(), "images", s.png);
+        if (fond.isNull()) qFatal("images: cannot read %s", s.png);
         peintre.drawImage(0, 0, fond);
     }
     if (s.svg) {
         QSvgRenderer svg(QString::fromLatin1(s.svg));
-        Q_ASSERT_X(svg.isValid(), "images", s.svg);
+        if (!svg.isValid()) qFatal("images: cannot read %s", s.svg);
         svg.render(&peintre, QRectF(0, 0, s.largeur, s.hauteur));
     }
     return image;
 }
 
 // The rendered pictures. A std::map keeps the references that image() hands
-// out valid while others are added. Emptied when the application object goes,
-// as pixmaps belong to it.
+// out valid while others are added.
 std::map<QString, QPixmap>& cache() {
     static std::map<QString, QPixmap> pixmaps;
-    static const bool nettoyage = [] {
-        qAddPostRoutine([] { pixmaps.clear(); });
-        return true;
-    }();
-    Q_UNUSED(nettoyage);
     return pixmaps;
 }
+
+void vide_cache() { cache().clear(); }
 
 }  // namespace
 
 const QPixmap& image(const QString& nom) {
     std::map<QString, QPixmap>& pixmaps = cache();
+    // Pixmaps belong to the application object: let them go with it.
+    if (pixmaps.empty()) qAddPostRoutine(vide_cache);
     auto trouve = pixmaps.find(nom);
     if (trouve == pixmaps.end()) {
         trouve = pixmaps.emplace(nom, QPixmap::fromImage(rend(*cherche(nom)))).first;

@@ -1,13 +1,14 @@
 // Draws the textures that are easier to compute than to write as SVG: the
 // window's stone (fond.png) and the wooden plank of the side panels
 // (planche.png), whose corners show the same stone as the window where the
-// panels lie. Deterministic: the same program always writes the same files.
+// panels lie, and the paler wood of the signs (enseigne.png). Deterministic: the same program always writes the same files.
 //
-//   tarvel_texture_generator <folder>    writes fond.png and planche.png there
+//   tarvel_texture_generator <folder>    writes the three files there
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include <QColor>
 #include <QGuiApplication>
@@ -78,34 +79,52 @@ QImage pierre(int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     for (int y = 0; y < hauteur; ++y) {
         for (int x = 0; x < largeur; ++x) {
-            const double taches = fractal(x / 46.0, y / 46.0, 5, 1);
-            const double teinte = fractal(x / 90.0 + 40, y / 90.0, 3, 7);
+            const double taches = fractal(x / 30.0, y / 30.0, 5, 1);
+            const double teinte = fractal(x / 80.0 + 40, y / 80.0, 3, 7);
             const double grain = hasard(x, y, 3);
-            QColor c = melange(sombre, clair, (taches - 0.30) * 2.4);
-            c = melange(c, vert, (teinte - 0.45) * 1.6);
-            double d = (grain - 0.5) * 0.07;
-            if (grain > 0.985) d += 0.08;  // pale speckles
-            if (grain < 0.012) d -= 0.10;  // dark speckles
+            const double grumeau = bruit(x / 2.5, y / 2.5, 5);
+            QColor c = melange(sombre, clair, (taches - 0.28) * 1.7);
+            c = melange(c, vert, (teinte - 0.40) * 1.3);
+            double d = (grain - 0.5) * 0.06 + (grumeau - 0.5) * 0.08;
+            if (grain > 0.975) d += 0.09;  // pale speckles
+            if (grain < 0.02) d -= 0.09;   // dark speckles
             image.setPixelColor(x, y, eclaircit(c, d));
         }
     }
     return image;
 }
 
-// Light pine with vertical grain.
-QImage bois(int largeur, int hauteur) {
-    const QColor clair(214, 172, 112);
-    const QColor fonce(168, 118, 64);
+// A knot in the wood: its centre and radius, in the grain's own axes.
+struct Noeud {
+    double x, y, rayon;
+};
+
+// Wood with its grain along the y axis, or along x when couche is true; the
+// grain's rings bend round each knot.
+QImage bois(int largeur, int hauteur, const QColor& clair, const QColor& fonce, bool couche,
+            std::initializer_list<Noeud> noeuds = {}) {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < hauteur; ++y) {
-        for (int x = 0; x < largeur; ++x) {
+    for (int py = 0; py < hauteur; ++py) {
+        for (int px = 0; px < largeur; ++px) {
+            const int x = couche ? py : px;
+            const int y = couche ? px : py;
             const double ondule = fractal(x / 60.0, y / 160.0, 4, 11) * 9.0;
-            const double cerne = 0.5 + 0.5 * std::sin((x * 0.16 + ondule) * 3.14159);
+            double phase = x * 0.16 + ondule;
+            double coeur = 0;
+            for (const Noeud& n : noeuds) {
+                // Distance in an ellipse drawn out along the grain.
+                const double d = std::hypot(x - n.x, (y - n.y) * 0.45);
+                const double r = d / n.rayon;
+                const double poids = std::exp(-r * r / 9.0);
+                phase = phase * (1 - poids) + d * 0.16 * poids;
+                coeur = std::max(coeur, std::clamp(1.6 - r * 1.4, 0.0, 1.0));
+            }
+            const double cerne = 0.5 + 0.5 * std::sin(phase * 3.14159);
             const double veine = std::pow(cerne, 6.0);
             const double fibre = bruit(x * 0.9, y * 0.03, 23);
-            double t = 0.25 + veine * 0.55 + (fibre - 0.5) * 0.25;
+            double t = 0.25 + veine * 0.55 + (fibre - 0.5) * 0.25 + coeur * 0.7;
             t += (fractal(x / 30.0, y / 90.0, 3, 29) - 0.5) * 0.4;
-            image.setPixelColor(x, y, melange(clair, fonce, t));
+            image.setPixelColor(px, py, melange(clair, fonce, t));
         }
     }
     return image;
@@ -138,7 +157,9 @@ QImage planche(const QImage& fond) {
     }
 
     p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(bois(planche_largeur, planche_hauteur)));
+    // A knot at the left edge, where no sign or text of either panel lies.
+    p.setBrush(QBrush(bois(planche_largeur, planche_hauteur, QColor(214, 172, 112), QColor(168, 118, 64), false,
+                           {{15, 232, 4.5}})));
     p.drawPath(contour);
 
     // Bevel: light along the upper left of the rim, shade along the lower right.
@@ -169,6 +190,10 @@ int main(int argc, char** argv) {
     }
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     const QImage fond = pierre(640, 460);
-    const bool ok = ecrit(fond, dossier + "/fond.png") && ecrit(planche(fond), dossier + "/planche.png");
+    // The signs of the game panel: a paler board with its grain across, large
+    // enough for the biggest sign; each sign's SVG frames the part it needs.
+    const QImage enseigne = bois(146, 111, QColor(232, 200, 146), QColor(190, 142, 84), true);
+    const bool ok = ecrit(fond, dossier + "/fond.png") && ecrit(planche(fond), dossier + "/planche.png") &&
+                    ecrit(enseigne, dossier + "/enseigne.png");
     return ok ? 0 : 1;
 }
