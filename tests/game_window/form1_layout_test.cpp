@@ -71,9 +71,16 @@ TEST_F(FenetreDeJeu, GamePanelHoldsItsPictures) {
         EXPECT_EQ(c.boite->image().cacheKey(), cle(c.image)) << c.image;
         EXPECT_EQ(c.boite->isVisibleTo(c.boite->parentWidget()), c.visible) << c.image;
     }
-    // Picture boxes of the game panel take the size of their pictures.
+    // Picture boxes of the game panel take the size of their pictures; the
+    // picture inside the prompt slot moves with it and stays on top.
     EXPECT_EQ(f->Picture2[4]->size(), QSize(126, 110));
     EXPECT_EQ(f->Picture4[1]->size(), QSize(132, 34));
+    f->Picture2[0]->prend_image_de(*f->Picture2[5]);
+    EXPECT_EQ(f->Picture2[0]->size(), QSize(126, 109));
+    definit_gauche(*f->Picture2[0], 490);
+    definit_haut(*f->Picture2[0], 2115);
+    EXPECT_EQ(f->Image1[3]->mapTo(f->sspanel3, QPoint(0, 0)), QPoint(33 + 48, 141 + 64));
+    EXPECT_EQ(f->Picture2[0]->childAt(50, 70), f->Image1[3]);
     // The check boxes show the top-left quarter of their pictures.
     EXPECT_EQ(f->BoutonAide[0]->size(), QSize(16, 16));
     EXPECT_FALSE(f->Timer1->active());
@@ -115,6 +122,10 @@ TEST_F(FenetreDeJeu, BoardControlsStackAsDesigned) {
     EXPECT_EQ(dessus(f.get(), ici), f->dessinpion[1]);
     f->dessinpion[1]->hide();
     EXPECT_EQ(dessus(f.get(), ici), f->lettrehaut[0]);
+
+    // In the help panel, "Info" lies over the top of the "Retour" hotspot.
+    EXPECT_EQ(f->sspanel5->childAt(40, 361), f->Aide[1]);
+    EXPECT_EQ(f->sspanel5->childAt(40, 365), f->command4);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(FenetreDeJeu, AfterLoadTheSetupPanelShowsTheDefaults) {
 
     // Only the setup panel shows, over the whole client area.
     EXPECT_TRUE(f->Menu->isVisible());
-    EXPECT_EQ(f->Menu->pos(), QPoint(0, 0));
+    EXPECT_EQ(f->Menu->geometry(), QRect(0, 0, 641, 465));
     EXPECT_EQ(f->Menu->image().cacheKey(), cle("fond"));
     for (boite_image* panneau : {f->sspanel3, f->sspanel5}) {
         EXPECT_FALSE(panneau->isVisible());
