@@ -297,6 +297,8 @@ void Form1::cree_plateau() {
     for (forme*& c : cible2) c = pose(new forme(this, {QColor(224, 224, 224), std::nullopt}), 0, 0, 33, 33);
     aidepion = pose(new forme(this, {QColor(192, 0, 0), std::nullopt}), 0, 0, 33, 33);
 
+    // Every board control is hidden until a game places it (the board is
+    // made first, so these are all the window's controls so far).
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->hide();
 }
 
