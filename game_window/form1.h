@@ -1,0 +1,133 @@
+#pragma once
+// The game window: the setup panel, the board and the two side panels, one
+// window of fixed size. Its controls are made in form1_layout.cpp; its
+// procedures live in one file per concern (setup_panel.cpp,
+// board_drawing.cpp). The controls and the game state are public, as the
+// procedures of every concern and the window tests use them.
+
+#include <array>
+#include <cstdint>
+
+#include <QPoint>
+
+#include "game_window/game_state.h"
+#include "game_window/toolkit/command_button.h"
+#include "game_window/toolkit/image_control.h"
+#include "game_window/toolkit/label.h"
+#include "game_window/toolkit/line.h"
+#include "game_window/toolkit/panel_3d.h"
+#include "game_window/toolkit/picture_box.h"
+#include "game_window/toolkit/shape.h"
+#include "game_window/toolkit/system_services.h"
+#include "game_window/toolkit/text_box.h"
+#include "game_window/toolkit/timer.h"
+#include "game_window/toolkit/window_surface.h"
+#include "rules/random_generator.h"
+
+class Form1 : public surface_fenetre {
+public:
+    // Makes the controls, then runs the load handler.
+    explicit Form1(services_systeme services = services_par_defaut());
+
+    services_systeme services;
+    etat_jeu etat;
+    generateur_horloge hasard;
+
+    // The three panels, on the window.
+    boite_image* Menu = nullptr;      // setup panel
+    boite_image* sspanel3 = nullptr;  // game panel
+    boite_image* sspanel5 = nullptr;  // help panel
+
+    // Setup panel.
+    std::array<bouton*, 2> Command3{};  // "Quitter", "Jouer"
+    std::array<bouton*, 2> Aide{};      // "Aide" on Menu, "Info" on sspanel5
+    std::array<boite_3d*, 3> SSPanel1{};
+    std::array<boite_3d*, 4> SSPanel2{};
+    std::array<etiquette*, 10> Label1{};
+    std::array<zone_texte*, 2> text1{};
+    std::array<bouton*, 3> Command1{};   // kinds of the players, movement kind
+    std::array<bouton*, 10> Command2{};  // the "+" and "-" buttons
+    std::array<controle_image*, 4> Image1{};  // chosen pawns, chosen wall, prompt picture
+    std::array<etiquette*, 2> Label2{};       // board width and height
+    controle_image* Image9 = nullptr;
+    controle_image* Image2 = nullptr;
+    controle_image* Image3 = nullptr;
+    controle_image* Image4 = nullptr;
+    etiquette* Label18 = nullptr;
+    etiquette* Label20 = nullptr;
+    etiquette* Label3 = nullptr;
+    etiquette* Label9 = nullptr;
+    etiquette* Label4 = nullptr;
+    forme* Shape3 = nullptr;
+    ligne* Line1 = nullptr;
+    ligne* Line2 = nullptr;
+    ligne* Line3 = nullptr;
+
+    // Game panel.
+    std::array<boite_image*, 3> aff_joueur{};
+    boite_image* Picture1 = nullptr;
+    etiquette* Label7 = nullptr;
+    std::array<boite_image*, 6> Picture2{};
+    boite_image* Picture3 = nullptr;
+    std::array<boite_image*, 3> Picture4{};
+    std::array<boite_image*, 3> Picture5{};
+    std::array<boite_image*, 3> Picture6{};
+    minuterie* Timer1 = nullptr;
+
+    // Help panel.
+    std::array<etiquette*, 10> Label6{};  // 5 to 9 are used
+    forme* Shape1 = nullptr;
+    forme* Shape2 = nullptr;
+    std::array<boite_image*, 2> BoutonAide{};
+    std::array<etiquette*, 2> Label5{};
+    controle_image* command4 = nullptr;
+    boite_image* MurPlein = nullptr;
+    boite_image* MurVide = nullptr;
+
+    // Board.
+    std::array<ligne*, 13> lignevert{};
+    std::array<ligne*, 13> lignehori{};
+    std::array<etiquette*, 13> lettrehaut{};
+    std::array<etiquette*, 13> lettregauche{};
+    std::array<controle_image*, 143> mur{};
+    std::array<controle_image*, 2> dessinpion{};
+    std::array<controle_image*, 12> dessin{};
+    std::array<controle_image*, 5> dessinmur{};
+    std::array<forme*, 8> cible2{};
+    forme* aidepion = nullptr;
+
+    // Setup panel (setup_panel.cpp).
+    void Form_Load();
+    void init_pion();
+    void affiche_option();
+    void efface_option();
+    void change_pion(int16_t nb, int16_t s);
+    void Command1_Click(int16_t index);
+    void Command2_Click(int16_t index);
+    void Command3_Click(int16_t index);
+
+    // Board drawing (board_drawing.cpp).
+    void affiche_grille();
+    void affiche_panneau();
+    void efface_panneau();
+    void affiche_tableau();
+    // Puts a picture or a mark on board square c.
+    void place_sur_la_case(QWidget& controle, const type_pos& c);
+
+protected:
+    // The title bar's close button ends the program, as "Quitter" does.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // form1_layout.cpp
+    void cree_controles();
+    void cree_menu();
+    void cree_panneau_de_jeu();
+    void cree_panneau_d_aide();
+    void cree_plateau();
+    void cree_sources_d_images();
+};
+
+// Where the picture of board square c goes, in pixels of the window: inside
+// the square, one pixel right of and below its grid lines.
+QPoint position_sur_la_case(const etat_jeu& etat, const type_pos& c);

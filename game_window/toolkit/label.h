@@ -1,0 +1,26 @@
+#pragma once
+// Label: a caption shown as plain text (never markup), aligned left, centred
+// or right at the top of the label, on a transparent or coloured background,
+// with an optional single-line border and word wrapping. It takes the pointer.
+
+#include <optional>
+
+#include <QColor>
+#include <QLabel>
+
+#include "game_window/toolkit/fonts.h"
+#include "game_window/toolkit/mouse.h"
+
+struct style_etiquette {
+    Qt::AlignmentFlag alignement = Qt::AlignLeft;
+    std::optional<QColor> fond;  // none: transparent
+    QColor texte = Qt::black;
+    style_police police;
+    bool bordure = false;
+    bool retour_a_la_ligne = false;
+};
+
+class etiquette : public cliquable<QLabel> {
+public:
+    etiquette(QWidget* parent, const style_etiquette& s, const QString& legende = {});
+};

@@ -1,0 +1,45 @@
+#include "game_window/toolkit/window_surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+surface_fenetre::surface_fenetre(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+void surface_fenetre::definit_image(const QPixmap& image) {
+    image_ = image;
+    update();
+}
+
+void surface_fenetre::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, image_);
+}
+
+void surface_fenetre::signale_position(QMouseEvent* e) {
+    souris_deplacee(e->buttons(), e->modifiers(), static_cast<float>(e->position().x()),
+                    static_cast<float>(e->position().y()));
+}
+
+void surface_fenetre::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    signale_position(e);
+}
+
+void surface_fenetre::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    signale_position(e);
+    if (e->button() == Qt::LeftButton) gauche_enfonce_ = true;
+}
+
+// A second press in quick succession is a press like the first.
+void surface_fenetre::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void surface_fenetre::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() != Qt::LeftButton) return;
+    const bool clic = gauche_enfonce_ && rect().contains(e->position().toPoint());
+    gauche_enfonce_ = false;
+    if (clic) clic_surface();
+}

@@ -1,0 +1,131 @@
+#include "tests/game_window/form1_fixture.h"
+
+namespace {
+
+TEST_F(FenetreDeJeu, WindowHasAFixedClientAreaTitleAndIcon) {
+    EXPECT_EQ(f->size(), QSize(640, 460));
+    EXPECT_EQ(f->minimumSize(), f->maximumSize());
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f->windowTitle(), "TARVEL     ");
+    EXPECT_FALSE(f->windowIcon().isNull());
+    EXPECT_EQ(f->image().cacheKey(), cle("fond"));
+}
+
+TEST_F(FenetreDeJeu, ControlsLieWhereTheLayoutPutsThem) {
+    struct cas {
+        QWidget* controle;
+        QRect place;  // pixels of the container
+    };
+    const cas table[] = {
+        {f->Command3[0], {40, 400, 129, 33}},
+        {f->Command3[1], {232, 424, 177, 33}},
+        {f->Aide[0], {472, 400, 129, 33}},
+        {f->SSPanel1[2], {448, 40, 177, 353}},
+        {f->text1[1], {24, 80, 129, 28}},
+        {f->Command1[1], {24, 160, 129, 33}},
+        {f->Command2[1], {13, 60, 25, 25}},
+        {f->Image1[0], {47, 56, 36, 36}},
+        {f->Command2[0], {91, 60, 25, 25}},
+        {f->Label2[1], {48, 100, 33, 33}},
+        {f->Command2[6], {89, 105, 25, 25}},
+        {f->Image1[2], {47, 48, 36, 36}},
+        {f->Label18, {64, 8, 129, 17}},
+        {f->Image4, {592, 8, 32, 32}},
+        {f->aff_joueur[0], {30, 37, 136, 31}},
+        {f->Label7, {2, 31, 129, 25}},
+        {f->Picture2[0], {46, 140, 128, 111}},
+        {f->Image1[3], {48, 64, 32, 32}},
+        {f->Picture5[0], {24, 325, 142, 34}},
+        {f->Picture6[0], {25, 359, 142, 41}},
+        {f->BoutonAide[1], {40, 328, 16, 16}},
+        {f->Aide[1], {32, 351, 129, 13}},
+        {f->command4, {32, 360, 129, 33}},
+        {f->dessinpion[0], {0, 0, 33, 33}},
+        {f->cible2[7], {0, 0, 33, 33}},
+    };
+    for (const cas& c : table) {
+        EXPECT_EQ(c.controle->geometry(), c.place) << c.controle->metaObject()->className();
+    }
+    EXPECT_EQ(f->Line3->debut(), QPoint(408, 8));
+    EXPECT_EQ(f->Line3->fin(), QPoint(408, 40));
+}
+
+TEST_F(FenetreDeJeu, GamePanelHoldsItsPictures) {
+    struct cas {
+        boite_image* boite;
+        const char* image;
+        bool visible;
+    };
+    const cas table[] = {
+        {f->sspanel3, "planche", false},        {f->sspanel5, "planche_aide", false},
+        {f->aff_joueur[1], "joueur_1", false},  {f->aff_joueur[2], "joueur_2", false},
+        {f->Picture1, "nom", true},             {f->Picture2[0], "deplacez_pion", true},
+        {f->Picture2[1], "placez_mur", false},  {f->Picture2[2], "placez_pion", false},
+        {f->Picture2[4], "match_nul", false},   {f->Picture2[5], "gagne", false},
+        {f->Picture4[0], "cavalier", true},     {f->Picture4[1], "roi", false},
+        {f->Picture5[1], "bouton_aide_enfonce", false},
+        {f->Picture6[1], "bouton_quitter_enfonce", false},
+        {f->BoutonAide[0], "aide_non", true},   {f->MurPlein, "aide_oui", false},
+    };
+    for (const cas& c : table) {
+        EXPECT_EQ(c.boite->image().cacheKey(), cle(c.image)) << c.image;
+        EXPECT_EQ(c.boite->isVisibleTo(c.boite->parentWidget()), c.visible) << c.image;
+    }
+    // Picture boxes of the game panel take the size of their pictures; the
+    // picture inside the prompt slot moves with it and stays on top.
+    EXPECT_EQ(f->Picture2[4]->size(), QSize(126, 110));
+    EXPECT_EQ(f->Picture4[1]->size(), QSize(132, 34));
+    f->Picture2[0]->prend_image_de(*f->Picture2[5]);
+    EXPECT_EQ(f->Picture2[0]->size(), QSize(126, 109));
+    definit_gauche(*f->Picture2[0], 490);
+    definit_haut(*f->Picture2[0], 2115);
+    EXPECT_EQ(f->Image1[3]->mapTo(f->sspanel3, QPoint(0, 0)), QPoint(33 + 48, 141 + 64));
+    EXPECT_EQ(f->Picture2[0]->childAt(50, 70), f->Image1[3]);
+    // The check boxes show the top-left quarter of their pictures.
+    EXPECT_EQ(f->BoutonAide[0]->size(), QSize(16, 16));
+    EXPECT_FALSE(f->Timer1->active());
+    EXPECT_EQ(f->Timer1->intervalle(), 10);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(f->dessin[i]->image().cacheKey(), cle(QStringLiteral("pion_%1").arg(i)));
+    for (controle_image* m : f->mur) EXPECT_EQ(m->image().cacheKey(), cle("disque_jaune"));
+}
+
+// The control of the window itself that lies on top at a point.
+QWidget* dessus(QWidget* fenetre, QPoint p) {
+    QWidget* w = fenetre->childAt(p);
+    while (w && w->parentWidget() != fenetre) w = w->parentWidget();
+    return w;
+}
+
+TEST_F(FenetreDeJeu, BoardControlsStackAsDesigned) {
+    // From front to back at one spot: decision-help mark, move-help mark,
+    // wall, pawn, number, line; and every panel above them all.
+    const QPoint ici(100, 100);
+    QWidget* pile[] = {f->aidepion, f->cible2[0], f->mur[5], f->dessinpion[1], f->lettrehaut[0]};
+    for (QWidget* w : pile) {
+        w->move(ici);
+        w->show();
+    }
+    f->sspanel5->move(ici);
+    f->sspanel5->show();
+    EXPECT_EQ(dessus(f.get(), ici), f->Menu);
+    f->efface_option();
+    EXPECT_EQ(dessus(f.get(), ici), f->sspanel5);
+    f->sspanel5->hide();
+    // Shapes let the pointer through, so look at what is drawn on top.
+    EXPECT_EQ(f->grab(QRect(ici, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(192, 0, 0));
+    f->aidepion->hide();
+    EXPECT_EQ(f->grab(QRect(ici, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(224, 224, 224));
+    f->cible2[0]->hide();
+    EXPECT_EQ(dessus(f.get(), ici), f->mur[5]);
+    f->mur[5]->hide();
+    EXPECT_EQ(dessus(f.get(), ici), f->dessinpion[1]);
+    f->dessinpion[1]->hide();
+    EXPECT_EQ(dessus(f.get(), ici), f->lettrehaut[0]);
+
+    // In the help panel, "Info" lies over the top of the "Retour" hotspot.
+    EXPECT_EQ(f->sspanel5->childAt(40, 361), f->Aide[1]);
+    EXPECT_EQ(f->sspanel5->childAt(40, 365), f->command4);
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// Lets GoogleTest print Qt strings readably in failure messages.
+
+#include <ostream>
+
+#include <QString>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
