@@ -89,6 +89,31 @@ TEST_F(DessinDuPlateau, PicturesSitInsideTheirSquares) {
     EXPECT_EQ(f->mur[1]->geometry(), QRect(294, 130, 32, 32));
 }
 
+TEST_F(DessinDuPlateau, ClicksOnMarksAndLinesReachTheWindowButNotOnPicturesOrNumbers) {
+    // The board is played by clicks on the window's surface: the help marks
+    // and the grid lines over a square must not keep them; a pawn, a wall or
+    // a number takes the click, as any image or label does.
+    dessine(6, 6);
+    f->place_sur_la_case(*f->cible2[0], {4, 3});
+    f->place_sur_la_case(*f->aidepion, {4, 3});
+    f->place_sur_la_case(*f->mur[1], {5, 3});
+    f->place_sur_la_case(*f->dessinpion[0], {6, 3});
+    for (QWidget* w : {static_cast<QWidget*>(f->cible2[0]), static_cast<QWidget*>(f->aidepion),
+                       static_cast<QWidget*>(f->mur[1]), static_cast<QWidget*>(f->dessinpion[0])})
+        w->show();
+    const QPoint marque = position_sur_la_case(f->etat, {4, 3}) + QPoint(10, 10);
+    const QPoint bord_de_marque = position_sur_la_case(f->etat, {4, 3}) + QPoint(32, 10);  // a line under it
+    const QPoint sur_une_ligne(f->lignevert[0]->debut().x(), f->etat.y_grille + 100);
+    for (QPoint p : {marque, bord_de_marque, sur_une_ligne}) {
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    }
+    EXPECT_EQ(f->clics_surface, 3);
+    for (QWidget* w : {static_cast<QWidget*>(f->mur[1]), static_cast<QWidget*>(f->dessinpion[0]),
+                       static_cast<QWidget*>(f->lettrehaut[2]), static_cast<QWidget*>(f->lettregauche[2])})
+        clique(w);
+    EXPECT_EQ(f->clics_surface, 3);
+}
+
 TEST_F(DessinDuPlateau, GamePanelShowsBesideTheBoard) {
     dessine(6, 6);
     f->affiche_panneau();

@@ -1,3 +1,6 @@
+#include <QAbstractButton>
+#include <QFontInfo>
+
 #include "tests/game_window/form1_fixture.h"
 
 namespace {
@@ -48,6 +51,106 @@ TEST_F(FenetreDeJeu, ControlsLieWhereTheLayoutPutsThem) {
     }
     EXPECT_EQ(f->Line3->debut(), QPoint(408, 8));
     EXPECT_EQ(f->Line3->fin(), QPoint(408, 40));
+}
+
+// What a player reads: the caption, the font as drawn and, for labels, the
+// colour, the alignment and whether the background shows through.
+TEST_F(FenetreDeJeu, CaptionsFontsAndColoursAreThoseOfTheDesign) {
+    struct police_vue {
+        const char* famille;
+        int pixels;
+        bool gras, souligne;
+    };
+    const police_vue sans_18{"Liberation Sans", 18, true, false};
+    const police_vue sans_13{"Liberation Sans", 13, true, false};
+    const police_vue titre_vert{"Liberation Sans", 13, true, true};
+    const police_vue regle{"Liberation Sans", 11, true, false};
+    const QColor bleu_clair(192, 192, 255), vert(27, 150, 36), rouge_sombre(64, 0, 0);
+    const auto gauche = Qt::AlignLeft, centre = Qt::AlignHCenter, droite = Qt::AlignRight;
+
+    struct cas_etiquette {
+        etiquette* e;
+        const char* legende;
+        police_vue police;
+        QColor couleur;
+        Qt::AlignmentFlag alignement;
+        bool fond_visible;  // white background of the size labels
+    };
+    const cas_etiquette etiquettes[] = {
+        {f->Label1[0], "Nom :", sans_18, bleu_clair, centre, false},
+        {f->Label1[1], "Intelligence :", sans_18, bleu_clair, centre, false},
+        {f->Label1[2], "Pion :", sans_18, Qt::black, centre, false},
+        {f->Label1[3], "Pion :", sans_18, Qt::black, centre, false},
+        {f->Label1[4], "Intelligence :", sans_18, bleu_clair, centre, false},
+        {f->Label1[5], "Nom :", sans_18, bleu_clair, centre, false},
+        {f->Label1[6], "Largeur :", sans_18, Qt::black, centre, false},
+        {f->Label1[7], "Hauteur :", sans_18, Qt::black, centre, false},
+        {f->Label1[8], "Mur :", sans_18, Qt::black, centre, false},
+        {f->Label1[9], "Déplacement :", sans_18, bleu_clair, centre, false},
+        {f->Label2[0], "6", sans_18, Qt::black, centre, true},
+        {f->Label18, "CORBELIN", sans_13, Qt::black, droite, false},
+        {f->Label20, "VEREZAVODIRI", sans_13, Qt::black, droite, false},
+        {f->Label9, "CORBELIN", sans_13, Qt::black, gauche, false},
+        {f->Label4, "VEREZAVODIRI", sans_13, Qt::black, gauche, false},
+        {f->Label3, "TARVEL", {"Liberation Sans", 24, true, false}, Qt::black, centre, false},
+        {f->Label6[9], "But du jeu :", titre_vert, vert, gauche, false},
+        {f->Label6[8], "   Il faut empêcher l'adversaire de bouger.  ", regle, Qt::black, gauche, false},
+        {f->Label6[7], "Mode d'emploi :", titre_vert, vert, gauche, false},
+        {f->Label6[6], "    Chaque joueur déplace son pion puis pose un mur à tour de rôle.", regle,
+         Qt::black, gauche, false},
+        {f->Label6[5],
+         "    Il est interdit de jouer sur une case déjà occupée par un joueur ou un mur.", regle,
+         Qt::black, gauche, false},
+        {f->Label5[0], "Aide au déplacement", sans_13, rouge_sombre, gauche, false},
+        {f->Label5[1], "Aide a la décision", sans_13, rouge_sombre, gauche, false},
+        {f->lettrehaut[0], "", {"Liberation Mono", 12, true, false}, Qt::black, centre, false},
+        {f->lettregauche[12], "", {"Liberation Mono", 12, true, false}, Qt::black, droite, false},
+    };
+    const auto verifie_police = [](QWidget* w, const police_vue& p, const std::string& qui) {
+        const QFontInfo vue(w->font());
+        EXPECT_EQ(vue.family(), p.famille) << qui;
+        EXPECT_EQ(vue.pixelSize(), p.pixels) << qui;
+        EXPECT_EQ(vue.bold(), p.gras) << qui;
+        EXPECT_EQ(w->font().underline(), p.souligne) << qui;
+    };
+    for (const cas_etiquette& c : etiquettes) {
+        const std::string qui = c.legende;
+        EXPECT_EQ(c.e->text(), QString::fromStdString(qui));
+        EXPECT_EQ(c.e->textFormat(), Qt::PlainText) << qui;
+        verifie_police(c.e, c.police, qui);
+        EXPECT_EQ(c.e->palette().color(QPalette::WindowText), c.couleur) << qui;
+        EXPECT_EQ(c.e->alignment() & Qt::AlignHorizontal_Mask, c.alignement) << qui;
+        EXPECT_EQ(c.e->autoFillBackground(), c.fond_visible) << qui;
+    }
+    EXPECT_EQ(f->Label2[1]->palette().color(QPalette::Window), QColor(Qt::white));
+    // The rules of the help panel wrap within their narrow labels.
+    EXPECT_TRUE(f->Label6[8]->wordWrap() && f->Label6[6]->wordWrap() && f->Label6[5]->wordWrap());
+
+    struct cas_bouton {
+        QAbstractButton* b;
+        const char* legende;
+        police_vue police;
+    };
+    const cas_bouton boutons[] = {
+        {f->Command3[0], "Quitter", sans_18}, {f->Command3[1], "Jouer", sans_18},
+        {f->Aide[0], "Aide", sans_18},        {f->Command1[2], "Roi", sans_18},
+        {f->Command2[4], "+", sans_18},       {f->Command2[5], "-", sans_18},
+        {f->Command2[8], "+", sans_18},       {f->Command2[9], "-", sans_18},
+        {f->Aide[1], "Info", {"Liberation Sans", 11, false, false}},
+    };
+    for (const cas_bouton& c : boutons) {
+        EXPECT_EQ(c.b->text(), QString::fromUtf8(c.legende));
+        verifie_police(c.b, c.police, c.legende);
+    }
+    verifie_police(f->text1[0], {"Liberation Sans", 16, true, false}, "text1");
+    // The name of the player to move; its design caption is only a placeholder.
+    verifie_police(f->Label7, {"Liberation Serif", 18, true, false}, "Label7");
+    EXPECT_EQ(f->Label7->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f->Label7->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(f->SSPanel1[0]->legende(), "Joueur 1");
+    EXPECT_EQ(f->SSPanel1[1]->legende(), "Options");
+    EXPECT_EQ(f->SSPanel1[2]->legende(), "Joueur 2");
+    EXPECT_TRUE(f->SSPanel2[0]->legende().isEmpty());
 }
 
 TEST_F(FenetreDeJeu, GamePanelHoldsItsPictures) {

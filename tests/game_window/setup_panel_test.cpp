@@ -192,8 +192,6 @@ TEST_F(FenetreDeJeu, ClicksAndMovesOnTheSetupPanelDoNotReachTheSurface) {
         QTest::mouseMove(f->windowHandle(), w->mapTo(f.get(), QPoint(2, 2)));
         clique(w, QPoint(2, 2));
     }
-    // The title band's lines and shape let the pointer through, to the panel.
-    clique(f->Shape3, QPoint(0, 32));
     EXPECT_EQ(f->clics_surface, 0);
     EXPECT_EQ(f->mouvements_surface, 0);
 

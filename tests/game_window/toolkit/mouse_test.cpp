@@ -100,6 +100,17 @@ TEST_F(ReglesDeLaSouris, SurfaceFollowsThePointerWithoutAButton) {
     EXPECT_EQ(fenetre.journal, (QStringList{"position 300,250", "position 301,251"}));
 }
 
+TEST_F(ReglesDeLaSouris, SurfaceUncoveredUnderAStillPointerHearsWhereItIsBeforeTheClick) {
+    // The pointer rests on a box, which is then hidden: the next press, at
+    // the same place, is the first the surface hears of the pointer.
+    const QPoint ici = dans(boite_, {20, 20});
+    deplace(ici);
+    clic(ici);
+    boite_->hide();
+    clic(ici);
+    EXPECT_EQ(fenetre.journal, (QStringList{"position 150,30", "clic"}));
+}
+
 TEST_F(ReglesDeLaSouris, RightButtonIsNoClickButPressesAreReported) {
     QStringList appuis;
     boite_->sur_appui = [&](Qt::MouseButton b, Qt::KeyboardModifiers, float x, float y) {
