@@ -53,6 +53,28 @@ TEST(ChoixDepAnticipe, PlaysTheLargestSumOfOwnAndReplyValueWithinTheRatioBound) 
     }
 }
 
+// Same board: after (-1, -1) the reply is worth 3, after (0, -1) 6 (the
+// mover on (5, 4) takes a square from (4, 4)), after (1, 1) 7. Own values 10,
+// 8, 8: candidate 2 wins (2 < 3), then candidate 3 is measured against
+// candidate 2 (0 < 1), not against candidate 1 (2 < 1 would keep candidate 2).
+TEST(ChoixDepAnticipe, EachCandidateIsMeasuredAgainstTheCurrentBest) {
+    etat_jeu jeu;
+    const auto p = pose_plateau(jeu, {"2....", "#....", "..1..", ".....", "....."});
+    const type_tableau avant = jeu.tableau;
+    type_classe classe;
+    const type_dep liste[] = {{-1, -1, 10}, {0, -1, 8}, {1, 1, 8},  {1, 0, 0},
+                              {-1, 1, 0},   {1, -1, 0}, {-1, 0, 0}, {0, 1, 0}};
+    for (int k = 1; k <= 8; ++k) classe[k] = liste[k - 1];
+    generateur_script hasard;
+    type_pos pos = p.pion1;
+    type_pos case_mur{};
+    choix_dep_anticipe(pos, case_mur, p.pion2, classe, jeu.tableau, jeu, hasard);
+    EXPECT_EQ(pos, (type_pos{6, 6}));
+    EXPECT_EQ(case_mur, (type_pos{4, 4}));
+    EXPECT_EQ(hasard.journal(), "");
+    EXPECT_EQ(jeu.tableau, avant);
+}
+
 TEST(ChoixDepAnticipe, AMoveThatLeavesTheOpponentWithoutAMoveLosesToOneThatDoesNot) {
     etat_jeu jeu;
     // The opponent's only move is (4, 4): candidate 1 takes it.

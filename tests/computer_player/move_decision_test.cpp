@@ -23,6 +23,7 @@ struct cas_decision {
     int16_t niveau;
     type_pos attendu;
     std::string journal;  // the blocking and common-square moves draw nothing
+    int16_t profondeur = 0;
 };
 
 void verifie_decision(const cas_decision& c) {
@@ -33,7 +34,7 @@ void verifie_decision(const cas_decision& c) {
     generateur_script hasard = tirages_nuls();
     type_pos pos = p.pion1;
     type_pos case_mur{};
-    dep_ordi(pos, p.pion2, case_mur, 0, c.niveau, jeu.tableau, jeu, hasard);
+    dep_ordi(pos, p.pion2, case_mur, c.profondeur, c.niveau, jeu.tableau, jeu, hasard);
     EXPECT_EQ(pos, c.attendu) << c.nom;
     EXPECT_EQ(hasard.journal(), c.journal) << c.nom;
     EXPECT_EQ(jeu.tableau, avant) << c.nom;
@@ -48,6 +49,8 @@ TEST(DepOrdi, BlocksTheOpponentsLastSquaresWhenClose) {
         {"last square, level 3", false, {"2#...", ".1...", "....."}, 3, {3, 4}, ""},
         // Diagonal: the mover (5, 4) and the opponent's last square (4, 4).
         {"diagonal", false, {"#2#..", "#.1..", "....."}, 1, {4, 4}, ""},
+        // (3, 4) has just enough room: itself and (4, 5).
+        {"last square, one square beside it", false, {"2#...", ".1...", "#...."}, 1, {3, 4}, ""},
         // Two free squares (4, 3) and (4, 4), the mover two steps away at
         // (5, 4): both are next to it, (4, 3) comes first in move order.
         {"two squares, distance 2", false, {"2....", "#.1..", "....."}, 1, {4, 3}, ""},
@@ -82,8 +85,19 @@ TEST(DepOrdi, CloseCombatLooksForACommonSquareAtLevelsTwoAndThree) {
     // Mover (7, 5), opponent (6, 4): moves worth 6 onto (7, 4) and 3 onto
     // (6, 5): 6 / 3 = 2.0, so the ordinary choice decides.
     const std::vector<std::string> rapport_deux{"......", "..#2.#", "....1."};
+    // Mover (3, 5), opponent (5, 6), two steps apart: the mover's best moves
+    // are (4, 4) 8 and (4, 5) 7; (4, 5), ranked 2 and 3, is the common square
+    // with the least sum, and 8 / 7 is below 1.2. Level 1 plays (4, 4).
+    const std::vector<std::string> deux_pas{".....", ".....", "1....", "..2.."};
+    // Mover (7, 6), opponent (6, 5), depth 1: the mover's (7, 5) 21 and
+    // (6, 6) 19 are ranked 6 and 7 by the opponent at depth 1, so (7, 5) has
+    // the least sum; at depth 0 the opponent would rank them 7 and 5.
+    const std::vector<std::string> profondeur_un{".....", ".....", "...2.", ".#..1"};
     const cas_decision cases[] = {
         {"common square, level 2", false, proches, 2, {6, 4}, ""},
+        {"two steps apart, level 2", false, deux_pas, 2, {4, 5}, ""},
+        {"two steps apart, level 1", false, deux_pas, 1, {4, 4}, "D"},
+        {"both ranked at the mover's depth", false, profondeur_un, 2, {7, 5}, "", 1},
         {"common square, level 3", false, proches, 3, {6, 4}, ""},
         {"level 1 never", false, proches, 1, {6, 4}, "DDDDD"},
         {"quotient 2.0, level 2", false, rapport_deux, 2, {7, 4}, "D"},
@@ -112,6 +126,9 @@ TEST(DepCaseCommune, TakesTheLeastRankSumWithinTheRatioBound) {
         // (5, 3) at ranks 1 and 3, (5, 4) at ranks 2 and 2: equal sums, the
         // mover's better rank wins.
         {"equal sums", {{1, -1, 9}, {1, 0, 9}}, adv, vide, {5, 3}, ""},
+        // (5, 3) at ranks 1 and 8, (5, 4) at 2 and 1, (5, 5) at 3 and 4: the
+        // opponent's rank counts as much as the mover's.
+        {"opponent's rank", {{1, -1, 9}, {1, 0, 9}}, {{-1, 0, 9}}, vide, {5, 4}, ""},
         // (5, 4) at rank 2, worth 5 against a best of 6: 6 / 5 is the
         // single-precision 1.2 exactly, not below it.
         {"6 / 5", {{-1, 0, 6}, {1, 0, 5}}, adv, vide, {4, 5}, "D"},

@@ -116,9 +116,12 @@ TEST(PionBloque, PawnsAtTheCornersAndInTheCentreOfASmallBoard) {
 }
 
 TEST(PionBloque, KingWhoseOwnCellIsFreeIsNeverBlocked) {
+    // (3, 3) is free and walled in: only its own cell is free around it.
     etat_jeu jeu = jeu_mouvement(false);
-    pose_plateau(jeu, {"..#", "###", "#.#"});
+    pose_plateau(jeu, {".#.", "##.", "..."});
     EXPECT_FALSE(pion_bloque(type_pos{3, 3}, jeu.tableau, jeu));
+    jeu.tableau[3][3] = false;
+    EXPECT_TRUE(pion_bloque(type_pos{3, 3}, jeu.tableau, jeu));
 }
 
 TEST(DepValide, AcceptsOnlyAFreeSquareOneMoveAway) {
