@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "computer_player/move_values.h"
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 #include "rules/board_types.h"
 
 // The search depth of a board: twice its larger dimension.

@@ -2,7 +2,7 @@
 // Ranking the moves of a pawn by value.
 
 #include "computer_player/move_values.h"
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 
 // Fills classe[1..8] with the eight moves other than (0, 0), by decreasing
 // value; among equal values the later offset in move order stands first, so

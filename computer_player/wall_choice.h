@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 #include "rules/board_types.h"
 #include "rules/random_generator.h"
 

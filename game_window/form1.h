@@ -10,7 +10,7 @@
 
 #include <QPoint>
 
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 #include "game_window/toolkit/command_button.h"
 #include "game_window/toolkit/image_control.h"
 #include "game_window/toolkit/label.h"

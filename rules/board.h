@@ -1,7 +1,7 @@
 #pragma once
 // Setting up the board for a new game, and the random free square.
 
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 #include "rules/board_types.h"
 #include "rules/random_generator.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 #include "rules/board_types.h"
 
 // Sets (i, j) to the first offset of the current movement kind.

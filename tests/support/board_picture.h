@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game_window/game_state.h"
+#include "rules/game_state.h"
 
 struct plateau_texte {
     type_pos pion1{};  // (0, 0) when the picture has no '1'

@@ -1,9 +1,10 @@
 #pragma once
-// The state of the game window: the settings of the setup panel, the board,
-// the player records and every variable of the game in progress. A plain
-// struct with no Qt in it, so that the rules and the computer player can read
-// the few variables they need from it. The defaults are the values right
-// after the window has loaded.
+// The state of the game: the settings of the setup panel, the board, the
+// player records and every variable of the game in progress. The game window
+// owns it; it is a plain struct with no Qt in it and lives here, beside the
+// board types, so that the rules and the computer player read the few
+// variables they need without depending on the window. The defaults are the
+// values right after the game window has loaded.
 
 #include <array>
 #include <cstdint>
