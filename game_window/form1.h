@@ -3,7 +3,8 @@
 // window of fixed size. Its controls are made in form1_layout.cpp; its
 // procedures live in one file per concern (setup_panel.cpp,
 // board_drawing.cpp, new_game.cpp, turn_change.cpp, computer_turn.cpp,
-// human_turn.cpp, help_marks.cpp, game_cycle.cpp). The controls and the game
+// human_turn.cpp, help_marks.cpp, game_cycle.cpp, help_switches.cpp,
+// picture_buttons.cpp). The controls and the game
 // state are public, as the procedures of every concern and the window tests
 // use them.
 
@@ -144,6 +145,18 @@ public:
     void affiche_aide_dep(const type_pos& pos);
     void affiche_aide_choix();
     void aff_petit_mur();
+
+    // Help switches (help_switches.cpp): a press of any mouse button on a
+    // check box, a click on its title, the "Retour" hotspot of the help panel.
+    void BoutonAide_MouseDown(int16_t index, int16_t Button, int16_t Shift, float X, float Y);
+    void Label5_Click(int16_t index);
+    void Command4_Click();
+
+    // Picture buttons of the game panel (picture_buttons.cpp): a press shows
+    // the pressed look; the next tick of Timer1 acts.
+    void Picture5_Click(int16_t index);
+    void Picture6_Click(int16_t index);
+    void Timer1_Timer();
 
 protected:
     // The title bar's close button ends the program, as "Quitter" does.

@@ -225,6 +225,12 @@ void Form1::cree_panneau_de_jeu() {
 
     Timer1 = new minuterie(this, 10, false);
     empile(*sspanel3);
+
+    for (int16_t i = 0; i < 3; ++i) {
+        Picture5[i]->sur_clic = [this, i] { Picture5_Click(i); };
+        Picture6[i]->sur_clic = [this, i] { Picture6_Click(i); };
+    }
+    Timer1->sur_tic = [this] { Timer1_Timer(); };
 }
 
 void Form1::cree_panneau_d_aide() {
@@ -275,6 +281,14 @@ void Form1::cree_panneau_d_aide() {
     MurVide->definit_image(images::image(QStringLiteral("aide_non")));
     MurVide->hide();
     empile(*sspanel5);
+
+    for (int16_t i = 0; i < 2; ++i) {
+        BoutonAide[i]->sur_appui = [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, float x, float y) {
+            BoutonAide_MouseDown(i, code_bouton(b), code_touches(m), x, y);
+        };
+        Label5[i]->sur_clic = [this, i] { Label5_Click(i); };
+    }
+    command4->sur_clic = [this] { Command4_Click(); };
 }
 
 void Form1::cree_plateau() {

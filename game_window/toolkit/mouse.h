@@ -5,6 +5,7 @@
 // through to whatever lies under them. A click is a left-button press and
 // release on the same control.
 
+#include <cstdint>
 #include <functional>
 
 #include <QMouseEvent>
@@ -12,6 +13,11 @@
 
 void prend_le_pointeur(QWidget& controle);
 void laisse_passer_le_pointeur(QWidget& controle);
+
+// The old toolkit's codes for a mouse event's button (1 left, 2 right,
+// 4 middle) and shift keys (1 Shift, 2 Ctrl, 4 Alt, added up).
+int16_t code_bouton(Qt::MouseButton bouton);
+int16_t code_touches(Qt::KeyboardModifiers touches);
 
 // A mouse button going down on a control: the button, the shift keys and the
 // position in the units of the control's own scale.

@@ -8,11 +8,13 @@ void boite_3d::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, style_.fond);
-    // A raised bevel two pixels wide: light above and left, dark below and right.
+    // A raised bevel two pixels wide: light above and left, dark below and
+    // right, from the box's outer edge inwards (a QRect's right and bottom
+    // are already its last pixels).
     const QColor clair[2] = {QColor(255, 255, 255), QColor(223, 223, 223)};
     const QColor sombre[2] = {QColor(0, 0, 0), QColor(96, 96, 96)};
     for (int k = 0; k < 2; ++k) {
-        const QRect b = r.adjusted(k, k, -1 - k, -1 - k);
+        const QRect b = r.adjusted(k, k, -k, -k);
         p.setPen(clair[k]);
         p.drawLine(b.topLeft(), b.topRight());
         p.drawLine(b.topLeft(), b.bottomLeft());
