@@ -17,6 +17,15 @@ void surface_fenetre::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, image_);
 }
 
+// While a button is held, Qt sends every mouse event to the control where it
+// went down (an implicit grab), wherever the pointer is. Of what the surface
+// gets so, only what happens over the surface itself is the surface's: not
+// a press, a move or a release over a control that covers it, such as the
+// setup panel shown over the board while a button was held on the board.
+bool surface_fenetre::sur_la_surface(QMouseEvent* e) const {
+    return childAt(e->position().toPoint()) == nullptr;
+}
+
 void surface_fenetre::signale_position(QMouseEvent* e) {
     souris_deplacee(e->buttons(), e->modifiers(), static_cast<float>(e->position().x()),
                     static_cast<float>(e->position().y()));
@@ -24,11 +33,12 @@ void surface_fenetre::signale_position(QMouseEvent* e) {
 
 void surface_fenetre::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
-    signale_position(e);
+    if (sur_la_surface(e)) signale_position(e);
 }
 
 void surface_fenetre::mousePressEvent(QMouseEvent* e) {
     e->accept();
+    if (!sur_la_surface(e)) return;
     signale_position(e);
     if (e->button() == Qt::LeftButton) gauche_enfonce_ = true;
 }
@@ -39,7 +49,7 @@ void surface_fenetre::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e)
 void surface_fenetre::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    const bool clic = gauche_enfonce_ && rect().contains(e->position().toPoint());
+    const bool clic = gauche_enfonce_ && rect().contains(e->position().toPoint()) && sur_la_surface(e);
     gauche_enfonce_ = false;
     if (clic) clic_surface();
 }

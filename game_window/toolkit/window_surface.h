@@ -30,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    bool sur_la_surface(QMouseEvent* e) const;
     void signale_position(QMouseEvent* e);
 
     QPixmap image_;

@@ -140,6 +140,23 @@ TEST_F(ReglesDeLaSouris, ClickNeedsPressAndReleaseOnTheSameControl) {
     EXPECT_EQ(clics, 1);
 }
 
+// A right button held down on the surface keeps the mouse there (Qt's
+// implicit grab): a left click or a move made meanwhile over a control that
+// covers the surface is not the surface's.
+TEST_F(ReglesDeLaSouris, EventsOverAControlWhileAButtonIsHeldOnTheSurfaceAreNotTheSurfaces) {
+    int clics = 0;
+    boite_->sur_clic = [&] { ++clics; };
+    QTest::mousePress(fenetre.windowHandle(), Qt::RightButton, {}, {300, 250});
+    deplace(dans(boite_));
+    clic(dans(boite_));
+    deplace({301, 251});
+    clic({302, 252});
+    QTest::mouseRelease(fenetre.windowHandle(), Qt::RightButton, {}, {302, 252});
+    EXPECT_EQ(fenetre.journal,
+              (QStringList{"position 300,250", "position 301,251", "position 302,252", "clic"}));
+    EXPECT_EQ(clics, 0);
+}
+
 TEST_F(ReglesDeLaSouris, DisabledPictureBoxTakesNoClickAndPassesNone) {
     int clics = 0;
     boite_->sur_clic = [&] { ++clics; };
