@@ -3,7 +3,9 @@
 // keeps every click and move that lands on it: nothing reaches the control
 // that holds it, nor the window's surface. Lines and shapes let the pointer
 // through to whatever lies under them. A click is a left-button press and
-// release on the same control.
+// release on the same control. A hidden control does not act on the mouse:
+// while a button is held, Qt sends every mouse event to the control where it
+// went down, even once that control has been hidden.
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +42,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         e->accept();
         if (e->button() == Qt::LeftButton) gauche_enfonce_ = true;
-        if (sur_appui) {
+        if (sur_appui && this->isVisible()) {
             const float k = echelle_interne();
             sur_appui(e->button(), e->modifiers(), static_cast<float>(e->position().x()) * k,
                       static_cast<float>(e->position().y()) * k);
@@ -54,7 +56,7 @@ protected:
         if (e->button() != Qt::LeftButton) return;
         const bool clic = gauche_enfonce_ && this->rect().contains(e->position().toPoint());
         gauche_enfonce_ = false;
-        if (clic && sur_clic) sur_clic();
+        if (clic && sur_clic && this->isVisible()) sur_clic();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "game_window/toolkit/command_button.h"
 #include "game_window/toolkit/image_control.h"
 #include "game_window/toolkit/label.h"
 #include "game_window/toolkit/line.h"
@@ -155,6 +156,35 @@ TEST_F(ReglesDeLaSouris, EventsOverAControlWhileAButtonIsHeldOnTheSurfaceAreNotT
     EXPECT_EQ(fenetre.journal,
               (QStringList{"position 300,250", "position 301,251", "position 302,252", "clic"}));
     EXPECT_EQ(clics, 0);
+}
+
+// A panel hidden while a button is held on a control in it: the control
+// keeps getting the mouse (Qt's implicit grab) but acts on nothing it gets so,
+// neither a press nor a click.
+TEST_F(ReglesDeLaSouris, AControlWhosePanelIsHiddenWhileAButtonIsHeldOnItDoesNotAct) {
+    auto* panneau = new boite_image(&fenetre);
+    panneau->setGeometry(250, 100, 100, 100);
+    auto* b = new bouton(panneau, {}, QStringLiteral("Jouer"));
+    b->setGeometry(10, 10, 60, 25);
+    auto* boite = new boite_image(panneau);
+    boite->setGeometry(10, 50, 30, 30);
+    panneau->show();
+    QStringList actions;
+    b->sur_clic = [&] { actions << "button click"; };
+    boite->sur_clic = [&] { actions << "box click"; };
+    boite->sur_appui = [&](Qt::MouseButton, Qt::KeyboardModifiers, float, float) { actions << "box press"; };
+    for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(boite)}) {
+        const QPoint ici = dans(w);
+        QTest::mousePress(fenetre.windowHandle(), Qt::MiddleButton, {}, ici);
+        panneau->hide();
+        clic(ici);
+        QTest::mouseRelease(fenetre.windowHandle(), Qt::MiddleButton, {}, ici);
+        panneau->show();
+    }
+    EXPECT_EQ(actions, QStringList{"box press"});  // the middle press, while it was shown
+    clic(dans(b));
+    clic(dans(boite));
+    EXPECT_EQ(actions, (QStringList{"box press", "button click", "box press", "box click"}));
 }
 
 TEST_F(ReglesDeLaSouris, DisabledPictureBoxTakesNoClickAndPassesNone) {
