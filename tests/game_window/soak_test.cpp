@@ -1,0 +1,108 @@
+// Games between two computers through the game window, many in a row from
+// one press on "Jouer", on every board size with both movement kinds and
+// every pair of levels; the board is checked after every computer action
+// and the result at every end of game (board_watch.h).
+
+#include <array>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/game_window/board_watch.h"
+#include "tests/game_window/form1_fixture.h"
+
+namespace {
+
+// One press on "Jouer": the settings, the number of games played in a row
+// (Yes to every end question but the last), and the first time of day the
+// random generator reads. Each reseed reads a time 1/8 s later, so that the
+// games differ, and a run plays the same games every time.
+struct serie {
+    int16_t largeur;
+    int16_t hauteur;
+    bool cavalier;
+    std::array<int16_t, 2> niveaux;
+    int parties;
+    float horloge;
+};
+
+std::string decrit(const serie& s) {
+    return "board " + std::to_string(s.largeur) + " by " + std::to_string(s.hauteur) +
+           (s.cavalier ? ", knight" : ", king") + ", levels " + std::to_string(s.niveaux[0]) + " and " +
+           std::to_string(s.niveaux[1]) + ", " + std::to_string(s.parties) +
+           " games, clock from " + std::to_string(s.horloge);
+}
+
+// The runs of one test: every board size, one movement kind, Joueur 1 at
+// one level and Joueur 2 going through the four levels as the size changes.
+// Level 4 plays at depth 4 in the first game of a run only: every replay
+// plays it as level 1.
+struct groupe {
+    bool cavalier;
+    int16_t niveau_1;
+};
+
+std::vector<serie> series(const groupe& g) {
+    std::vector<serie> s;
+    const float depart = 20000.0f * static_cast<float>(g.niveau_1 + 4 * g.cavalier);
+    for (int16_t largeur = 3; largeur <= 12; ++largeur)
+        for (int16_t hauteur = 3; hauteur <= 12; ++hauteur) {
+            const auto niveau_2 = static_cast<int16_t>(1 + (largeur + hauteur) % 4);
+            const int parties = 4 + (largeur + 3 * hauteur) % 9;
+            s.push_back({largeur, hauteur, g.cavalier, {g.niveau_1, niveau_2}, parties,
+                         depart + 100.0f * static_cast<float>(s.size())});
+        }
+    return s;
+}
+
+class Endurance : public FenetreDeJeu, public ::testing::WithParamInterface<groupe> {};
+
+TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
+    std::optional<surveillance_plateau> veille;
+    a_chaque_cession = [&] { veille->a_la_cession(); };
+    a_la_question = [&](const QString&) {
+        veille->a_la_question();
+        // The first fault ends the run: No to this question.
+        if (!veille->faute().empty()) reponses.clear();
+    };
+    long parties = 0;
+    long actions = 0;
+    for (const serie& s : series(GetParam())) {
+        SCOPED_TRACE(decrit(s));
+        veille.emplace(*f);
+        etat_jeu& e = f->etat;
+        e.largeur = s.largeur;
+        e.hauteur = s.hauteur;
+        e.cavalier = s.cavalier;
+        for (int i = 0; i < 2; ++i) e.pion[i].niveau = s.niveaux[i];
+        f->hasard = std::make_unique<generateur_horloge>([t = s.horloge]() mutable { return t += 0.125f; });
+        questions.clear();
+        reponses.assign(s.parties - 1, true);
+
+        clique(f->Command3[1]);  // "Jouer"
+
+        ASSERT_EQ(veille->faute(), "");
+        ASSERT_EQ(questions.size(), s.parties);
+        // The last answer, No, brought the setup panel back; the computer
+        // turns are over and the picture buttons are enabled again.
+        ASSERT_FALSE(f->Menu->isHidden());
+        ASSERT_TRUE(f->sspanel3->isHidden());
+        ASSERT_TRUE(f->Picture5[0]->isEnabled() && f->Picture6[0]->isEnabled());
+        parties += veille->parties();
+        actions += veille->actions();
+    }
+    std::cout << "[          ] " << parties << " games, " << actions << " computer actions checked\n";
+}
+
+std::string nom(const ::testing::TestParamInfo<groupe>& p) {
+    return std::string(p.param.cavalier ? "Knight" : "King") + "Level" + std::to_string(p.param.niveau_1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, Endurance,
+                         ::testing::Values(groupe{false, 1}, groupe{false, 2}, groupe{false, 3},
+                                           groupe{false, 4}, groupe{true, 1}, groupe{true, 2},
+                                           groupe{true, 3}, groupe{true, 4}),
+                         nom);
+
+}  // namespace
