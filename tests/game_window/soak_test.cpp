@@ -6,6 +6,7 @@
 #include <array>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ std::vector<serie> series(const groupe& g) {
                          depart + 100.0f * static_cast<float>(s.size())});
         }
     return s;
+}
+
+// How ctest and a failure name a group.
+void PrintTo(const groupe& g, std::ostream* os) {
+    *os << (g.cavalier ? "knight" : "king") << ", Joueur 1 at level " << g.niveau_1;
 }
 
 class Endurance : public FenetreDeJeu, public ::testing::WithParamInterface<groupe> {};
