@@ -1,7 +1,8 @@
 // Games between two computers through the game window, many in a row from
 // one press on "Jouer", on every board size with both movement kinds and
 // every pair of levels; the board is checked after every computer action
-// and the result at every end of game (board_watch.h).
+// and the result at every end of game (board_watch.h), while the mouse
+// clicks the board in the middle of computer turns.
 
 #include <array>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/moves.h"
 #include "tests/game_window/board_watch.h"
 #include "tests/game_window/form1_fixture.h"
 
@@ -57,6 +59,21 @@ std::vector<serie> series(const groupe& g) {
     return s;
 }
 
+// A square that a click would act on for the player to move, in this
+// phase: free, and one move from their pawn when it is to move. The n-th
+// such square in column order, counted round; (0, 0) when there is none.
+type_pos case_acceptee(const etat_jeu& e, int n) {
+    std::vector<type_pos> cases;
+    for (int16_t x = premiere_case; x < premiere_case + e.largeur; ++x)
+        for (int16_t y = premiere_case; y < premiere_case + e.hauteur; ++y) {
+            const type_pos c{x, y};
+            if (e.phase == phase_deplacement ? dep_valide(c, e.pion[e.joueur_courant].pos, e.tableau, e)
+                                             : e.tableau[x][y])
+                cases.push_back(c);
+        }
+    return cases.empty() ? type_pos{} : cases[static_cast<size_t>(n) % cases.size()];
+}
+
 // How ctest and a failure name a group.
 void PrintTo(const groupe& g, std::ostream* os) {
     *os << (g.cavalier ? "knight" : "king") << ", Joueur 1 at level " << g.niveau_1;
@@ -66,7 +83,15 @@ class Endurance : public FenetreDeJeu, public ::testing::WithParamInterface<grou
 
 TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
     std::optional<surveillance_plateau> veille;
-    a_chaque_cession = [&] { veille->a_la_cession(); };
+    // At every 25th yield the mouse clicks a square that the computer's
+    // step would accept: the click must be dropped, which the next look
+    // checks with the rest.
+    a_chaque_cession = [&] {
+        veille->a_la_cession();
+        if (cessions % 25 != 0) return;
+        const type_pos c = case_acceptee(f->etat, cessions);
+        if (c.X != 0) clique_case(c);
+    };
     a_la_question = [&](const QString&) {
         veille->a_la_question();
         // The first fault ends the run: No to this question.
