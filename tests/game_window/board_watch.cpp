@@ -73,6 +73,14 @@ void surveillance_plateau::a_la_cession() {
             if (pion_bloque(v.pos[i], v.tableau, e))
                 faute = "the game goes on with the pawn of player " + std::to_string(i) +
                         " blocked on " + texte(v.pos[i]);
+    // With decision help on, the turn change before a move (but the first
+    // of the game, which comes in phase 0) shows the advised square: one
+    // the pawn may move to.
+    if (faute.empty() && v.phase == phase_deplacement && v.nb_mur > 0 && e.etat_aide[1]) {
+        const type_pos conseil = case_de(*f_.aidepion, e);
+        if (f_.aidepion->isHidden() || !dep_valide(conseil, v.pos[v.joueur], v.tableau, e))
+            faute = "decision help advises " + texte(conseil) + " from " + texte(v.pos[v.joueur]);
+    }
     if (faute.empty())
         faute = precedente_ ? pas_en_regle(*precedente_, v, false) : debut_en_regle(v);
     note(faute, "at a yield");

@@ -17,15 +17,16 @@
 
 namespace {
 
-// One press on "Jouer": the settings, the number of games played in a row
-// (Yes to every end question but the last), and the first time of day the
-// random generator reads. Each reseed reads a time 1/8 s later, so that the
+// One press on "Jouer": the settings, both players' help switches, the
+// number of games played in a row (Yes to every end question but the last),
+// and the first time of day the random generator reads. Each reseed reads a time 1/8 s later, so that the
 // games differ, and a run plays the same games every time.
 struct serie {
     int16_t largeur;
     int16_t hauteur;
     bool cavalier;
     std::array<int16_t, 2> niveaux;
+    bool aides;
     int parties;
     float horloge;
 };
@@ -33,7 +34,8 @@ struct serie {
 std::string decrit(const serie& s) {
     return "board " + std::to_string(s.largeur) + " by " + std::to_string(s.hauteur) +
            (s.cavalier ? ", knight" : ", king") + ", levels " + std::to_string(s.niveaux[0]) + " and " +
-           std::to_string(s.niveaux[1]) + ", " + std::to_string(s.parties) +
+           std::to_string(s.niveaux[1]) + (s.aides ? ", help on, " : ", help off, ") +
+           std::to_string(s.parties) +
            " games, clock from " + std::to_string(s.horloge);
 }
 
@@ -53,7 +55,8 @@ std::vector<serie> series(const groupe& g) {
         for (int16_t hauteur = 3; hauteur <= 12; ++hauteur) {
             const auto niveau_2 = static_cast<int16_t>(1 + (largeur + hauteur) % 4);
             const int parties = 4 + (largeur + 3 * hauteur) % 9;
-            s.push_back({largeur, hauteur, g.cavalier, {g.niveau_1, niveau_2}, parties,
+            const bool aides = (largeur + hauteur) % 2 == 1;
+            s.push_back({largeur, hauteur, g.cavalier, {g.niveau_1, niveau_2}, aides, parties,
                          depart + 100.0f * static_cast<float>(s.size())});
         }
     return s;
@@ -106,7 +109,11 @@ TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
         e.largeur = s.largeur;
         e.hauteur = s.hauteur;
         e.cavalier = s.cavalier;
-        for (int i = 0; i < 2; ++i) e.pion[i].niveau = s.niveaux[i];
+        for (int i = 0; i < 2; ++i) {
+            e.pion[i].niveau = s.niveaux[i];
+            e.pion[i].aide_dep = e.pion[i].aide_dec = vers_entier(s.aides);
+        }
+        e.etat_aide = {s.aides, s.aides, false};
         f->hasard = std::make_unique<generateur_horloge>([t = s.horloge]() mutable { return t += 0.125f; });
         questions.clear();
         reponses.assign(s.parties - 1, true);
