@@ -10,15 +10,18 @@ protected:
         joue(6, 6);
     }
     QPoint place(type_pos c) const { return position_sur_la_case(f->etat, c); }
+
+    // Joueur 1 on (4, 4) with every neighbour free.
+    const std::vector<std::string> pion_au_large{"......",  //
+                                                 ".1....",  //
+                                                 "......",  //
+                                                 "......",  //
+                                                 "......",  //
+                                                 ".....2"};
 };
 
 TEST_F(MarquesDAide, KingMarksInMoveOrderAroundThePawn) {
-    pose_position({"......",  //
-                   ".1....",  //
-                   "......",  //
-                   "......",  //
-                   "......",  //
-                   ".....2"});
+    pose_position(pion_au_large);
     f->affiche_aide_dep(f->etat.pion[0].pos);
     const type_pos attendues[] = {{3, 3}, {4, 3}, {5, 3}, {3, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}};
     for (int k = 0; k < 8; ++k) {
@@ -29,12 +32,7 @@ TEST_F(MarquesDAide, KingMarksInMoveOrderAroundThePawn) {
 }
 
 TEST_F(MarquesDAide, FewerSquaresLeaveTheLaterMarksWhereTheyWere) {
-    pose_position({"......",  //
-                   ".1....",  //
-                   "......",  //
-                   "......",  //
-                   "......",  //
-                   ".....2"});
+    pose_position(pion_au_large);
     f->affiche_aide_dep(f->etat.pion[0].pos);
     const QPoint marque7 = f->cible2[7]->pos();
     // A knight in the corner has two jumps; a wall takes one.
