@@ -13,14 +13,15 @@
 
 #include "rules/moves.h"
 #include "tests/game_window/board_watch.h"
-#include "tests/game_window/form1_fixture.h"
+#include "tests/game_window/game_fixture.h"
 
 namespace {
 
 // One press on "Jouer": the settings, both players' help switches, the
 // number of games played in a row (Yes to every end question but the last),
-// and the first time of day the random generator reads. Each reseed reads a time 1/8 s later, so that the
-// games differ, and a run plays the same games every time.
+// and the first time of day the random generator reads. Each reseed reads a
+// time 1/8 s later, so that the games differ, and a run plays the same games
+// every time.
 struct serie {
     int16_t largeur;
     int16_t hauteur;
@@ -35,8 +36,7 @@ std::string decrit(const serie& s) {
     return "board " + std::to_string(s.largeur) + " by " + std::to_string(s.hauteur) +
            (s.cavalier ? ", knight" : ", king") + ", levels " + std::to_string(s.niveaux[0]) + " and " +
            std::to_string(s.niveaux[1]) + (s.aides ? ", help on, " : ", help off, ") +
-           std::to_string(s.parties) +
-           " games, clock from " + std::to_string(s.horloge);
+           std::to_string(s.parties) + " games, clock from " + std::to_string(s.horloge);
 }
 
 // The runs of one test: every board size, one movement kind, Joueur 1 at
@@ -82,7 +82,7 @@ void PrintTo(const groupe& g, std::ostream* os) {
     *os << (g.cavalier ? "knight" : "king") << ", Joueur 1 at level " << g.niveau_1;
 }
 
-class Endurance : public FenetreDeJeu, public ::testing::WithParamInterface<groupe> {};
+class Endurance : public PartieDansLaFenetre, public ::testing::WithParamInterface<groupe> {};
 
 TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
     std::optional<surveillance_plateau> veille;
@@ -106,19 +106,13 @@ TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
         SCOPED_TRACE(decrit(s));
         veille.emplace(*f);
         etat_jeu& e = f->etat;
-        e.largeur = s.largeur;
-        e.hauteur = s.hauteur;
-        e.cavalier = s.cavalier;
-        for (int i = 0; i < 2; ++i) {
-            e.pion[i].niveau = s.niveaux[i];
-            e.pion[i].aide_dep = e.pion[i].aide_dec = vers_entier(s.aides);
-        }
+        for (int i = 0; i < 2; ++i) e.pion[i].aide_dep = e.pion[i].aide_dec = vers_entier(s.aides);
         e.etat_aide = {s.aides, s.aides, false};
         f->hasard = std::make_unique<generateur_horloge>([t = s.horloge]() mutable { return t += 0.125f; });
         questions.clear();
         reponses.assign(s.parties - 1, true);
 
-        clique(f->Command3[1]);  // "Jouer"
+        joue(s.largeur, s.hauteur, s.niveaux[0], s.niveaux[1], s.cavalier);
 
         ASSERT_EQ(veille->faute(), "");
         ASSERT_EQ(questions.size(), s.parties);
