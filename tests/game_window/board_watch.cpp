@@ -52,8 +52,8 @@ surveillance_plateau::vue surveillance_plateau::regarde() const {
 
 void surveillance_plateau::note(const std::string& faute, const char* ou) {
     if (faute.empty() || !faute_.empty()) return;
-    faute_ = std::string(ou) + ", action " + std::to_string(actions_) + " of game " +
-             std::to_string(parties_ + 1) + " of this run: " + faute;
+    faute_ = std::string(ou) + ", computer action " + std::to_string(actions_) + " of the run, in game " +
+             std::to_string(parties_ + 1) + ": " + faute;
 }
 
 void surveillance_plateau::a_la_cession() {
@@ -99,6 +99,7 @@ void surveillance_plateau::a_la_question() {
     } else {
         // Ended by the first turn change, on the provisional squares: the
         // board of the new game is empty and nothing stands on it.
+        faute = cadre_en_regle(v);
         for (int16_t x = premiere_case; x < premiere_case + f_.etat.largeur; ++x)
             for (int16_t y = premiere_case; y < premiere_case + f_.etat.hauteur; ++y)
                 if (!v.tableau[x][y]) faute = "the game ended at its start with " + texte({x, y}) + " blocked";
@@ -112,15 +113,22 @@ void surveillance_plateau::a_la_question() {
     precedente_.reset();
 }
 
+// The two cells around the playing squares are blocked.
+std::string surveillance_plateau::cadre_en_regle(const vue& v) const {
+    const etat_jeu& e = f_.etat;
+    for (int16_t x = 1; x <= e.largeur + 4; ++x)
+        for (int16_t y = 1; y <= e.hauteur + 4; ++y)
+            if (!sur_le_jeu({x, y}, e) && v.tableau[x][y]) return "the frame cell " + texte({x, y}) + " is free";
+    return {};
+}
+
 // What holds at every look: the frame blocked; every wall shown and every
 // pawn shown on a blocked playing square, each on its own; no other playing
 // square blocked.
 std::string surveillance_plateau::plateau_en_regle(const vue& v) const {
     const etat_jeu& e = f_.etat;
     if (v.nb_mur < 0 || v.nb_mur > 142) return "nb_mur is " + std::to_string(v.nb_mur);
-    for (int16_t x = 1; x <= e.largeur + 4; ++x)
-        for (int16_t y = 1; y <= e.hauteur + 4; ++y)
-            if (!sur_le_jeu({x, y}, e) && v.tableau[x][y]) return "the frame cell " + texte({x, y}) + " is free";
+    if (auto faute = cadre_en_regle(v); !faute.empty()) return faute;
     std::set<std::pair<int16_t, int16_t>> occupees;
     auto occupe = [&](const type_pos& c, const std::string& quoi) -> std::string {
         if (!sur_le_jeu(c, e)) return quoi + " stands off the board, at " + texte(c);
@@ -171,9 +179,9 @@ std::string surveillance_plateau::pas_en_regle(const vue& avant, const vue& apre
     const etat_jeu& e = f_.etat;
     const int16_t j = avant.joueur;
     const std::vector<type_pos> changees = ecart(avant.tableau, apres.tableau, e);
+    // At a yield after a placement or a wall, the other player is to move.
     const auto le_tour_passe = [&]() -> std::string {
-        if (question || apres.joueur != 1 - j)
-            return question ? std::string() : "the turn did not pass from player " + std::to_string(j);
+        if (!question && apres.joueur != 1 - j) return "the turn did not pass from player " + std::to_string(j);
         return {};
     };
     switch (avant.phase) {
@@ -229,7 +237,7 @@ std::string surveillance_plateau::resultat_en_regle(const vue& v, int16_t dernie
     if (!bloque[0] && !bloque[1]) return "the end question with neither pawn blocked";
     const int gagnant = bloque[0] ? 1 : 0;
     if (montree != f_.Picture2[5]->image().cacheKey()) return "a win without \"Gagné !\"";
-    if (v.joueur != gagnant) return "the winner is player " + std::to_string(gagnant) + ", not the one shown";
+    if (v.joueur != gagnant) return "joueur_courant is not the winner, player " + std::to_string(gagnant);
     if (f_.Label7->text() != f_.text1[gagnant]->text())
         return "the winner shown is " + f_.Label7->text().toStdString();
     if (f_.Image1[3]->image().cacheKey() != f_.Image1[gagnant]->image().cacheKey())

@@ -42,6 +42,7 @@ private:
 
     vue regarde() const;
     // Each returns the first fault it finds, or an empty text.
+    std::string cadre_en_regle(const vue& v) const;
     std::string plateau_en_regle(const vue& v) const;
     std::string debut_en_regle(const vue& v) const;
     std::string pas_en_regle(const vue& avant, const vue& apres, bool question) const;
