@@ -1,7 +1,7 @@
 #pragma once
-// The game window with a game started from "Jouer", a random generator that
-// plays the same in every run, and the ticks of Timer1 held back when a test
-// wants to say when each one comes.
+// Games in the offscreen window with a random generator that plays the same
+// in every run, and the ticks of Timer1 held back when a test wants to say
+// when each one comes.
 
 #include <functional>
 #include <memory>
@@ -11,21 +11,14 @@
 
 #include "rules/moves.h"
 #include "rules/random_generator.h"
-#include "tests/game_window/form1_fixture.h"
+#include "tests/game_window/game_fixture.h"
 
-class PartieEnCours : public FenetreDeJeu {
+class PartieEnCours : public PartieDansLaFenetre {
 protected:
-    // Starts a game with these settings by a click on "Jouer". The random
-    // generator reads a clock that moves one second at each reseed.
-    void lance(int16_t largeur, int16_t hauteur, bool cavalier = false, int16_t niveau1 = 0,
-               int16_t niveau2 = 0) {
+    void SetUp() override {
+        PartieDansLaFenetre::SetUp();
+        // A clock that moves one second at each reseed.
         f->hasard = std::make_unique<generateur_horloge>([t = 1000.0f]() mutable { return t += 1.0f; });
-        f->etat.largeur = largeur;
-        f->etat.hauteur = hauteur;
-        f->etat.cavalier = cavalier;
-        f->etat.pion[0].niveau = niveau1;
-        f->etat.pion[1].niveau = niveau2;
-        clique(f->Command3[1]);
     }
 
     // From now on the timer's ticks reach Timer1_Timer only through tic().

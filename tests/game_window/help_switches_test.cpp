@@ -14,7 +14,7 @@ bool marques_visibles(Form1& f, int i) {
 }
 
 TEST_F(PartieEnCours, EachSwitchTogglesOnAPressOfAnyButtonOrAClickOnItsTitle) {
-    lance(6, 6);
+    joue(6, 6);
     clique_case({4, 4});
     clique_case({7, 7});
     ouvre_l_aide();
@@ -47,7 +47,7 @@ TEST_F(PartieEnCours, EachSwitchTogglesOnAPressOfAnyButtonOrAClickOnItsTitle) {
 }
 
 TEST_F(PartieEnCours, SwitchesTurnOnOnlyOnceBothPawnsAreOnTheBoardButTurnOffAtAnyTime) {
-    lance(6, 6);
+    joue(6, 6);
     const auto refuse = [this](const char* quand) {
         SCOPED_TRACE(quand);
         for (int i = 0; i < 2; ++i) {
@@ -98,7 +98,7 @@ class MarquesDeDeplacement : public PartieEnCours, public testing::WithParamInte
 
 TEST_P(MarquesDeDeplacement, MarkTheFreeSquaresOneMoveAwayInMoveOrder) {
     const cas_marques& c = GetParam();
-    lance(6, 6, c.cavalier);
+    joue(6, 6, 0, 0, c.cavalier);
     clique_case(c.j1);
     clique_case(c.j2);
     ouvre_l_aide();
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 // square. A computer's turn hides no mark, so when the next display finds
 // fewer free squares the later marks stay where they were.
 TEST_F(PartieEnCours, FewerFreeSquaresAtTheNextDisplayLeaveTheLaterMarksWhereTheyWere) {
-    lance(12, 6, false, 0, 1);
+    joue(12, 6, 0, 1);
     clique_case({4, 5});  // the computer places its pawn in the same click
     ASSERT_EQ(f->etat.phase, phase_deplacement);
     clique_case({5, 5});
@@ -160,7 +160,7 @@ TEST_F(PartieEnCours, FewerFreeSquaresAtTheNextDisplayLeaveTheLaterMarksWhereThe
 // move from the pawn's new square. On this 4 by 4 board the knight jumps
 // from the old square and from the new one reach different squares.
 TEST_F(PartieEnCours, DecisionHelpAfterTheMoveAdvisesFromThePawnsNewSquare) {
-    lance(4, 4, true);
+    joue(4, 4, 0, 0, true);
     clique_case({3, 3});
     clique_case({3, 6});
     clique_case({4, 5});

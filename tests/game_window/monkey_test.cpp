@@ -56,7 +56,7 @@ protected:
             if (dans_une_cession_) return;
             dans_une_cession_ = true;
             // Now and then the user acts while the computer plays.
-            for (int n = tire(4) == 0 ? 1 + tire(3) : 0; n > 0 && restants_ > 0; --n) joue(false);
+            for (int n = tire(4) == 0 ? 1 + tire(3) : 0; n > 0 && restants_ > 0; --n) agit(false);
             dans_une_cession_ = false;
         };
     }
@@ -116,7 +116,7 @@ protected:
 
     // One random event, or now and then on the setup panel a user who sets up
     // the next game.
-    void joue(bool au_premier_niveau) {
+    void agit(bool au_premier_niveau) {
         if (au_premier_niveau && f->Menu->isVisible() && tire(10) == 0) return choisit_les_reglages();
         const QPoint p = un_point();
         const int n = tire(20);
@@ -291,7 +291,7 @@ protected:
 
 TEST_P(Singe, RandomMouseEventsKeepTheWindowConsistent) {
     std::cout << "monkey: " << ou() << std::endl;
-    while (restants_ > 0 && !echec_) joue(true);
+    while (restants_ > 0 && !echec_) agit(true);
     std::cout << "monkey: " << numero_ << " events, " << parties_ << " games: " << parties_par_ordis_[0]
               << " between humans, " << parties_par_ordis_[1] << " against the computer, "
               << parties_par_ordis_[2] << " between computers; " << parties_par_deplacement_[1]

@@ -16,7 +16,7 @@ QImage a_l_ecran(Form1& f, QWidget* w) {
 }
 
 TEST_F(PartieEnCours, AidePressedShowsItsPressedLookThenItsTickSwapsInTheHelpPanel) {
-    lance(6, 6);
+    joue(6, 6);
     // What the screen shows of the button when the tick comes.
     QImage vu_au_tic;
     const auto tic = f->Timer1->sur_tic;
@@ -44,7 +44,7 @@ TEST_F(PartieEnCours, AidePressedShowsItsPressedLookThenItsTickSwapsInTheHelpPan
 // brings the game panel back, "Aide" in its normal look, the switches and
 // marks as they were.
 TEST_F(PartieEnCours, TheWayBackFromTheHelpPanelKeepsTheSwitchesAndMarks) {
-    lance(6, 6);
+    joue(6, 6);
     clique_case({4, 4});
     clique_case({7, 7});
     const std::function<void()> retours[] = {
@@ -77,7 +77,7 @@ TEST_F(PartieEnCours, TheWayBackFromTheHelpPanelKeepsTheSwitchesAndMarks) {
 }
 
 TEST_F(PartieEnCours, QuitterAnsweredNoLeavesTheGameAsItWasAndYesAbandonsIt) {
-    lance(6, 6);
+    joue(6, 6);
     clique_case({4, 4});
     clique_case({7, 7});
     clique_case({5, 5});
@@ -131,7 +131,7 @@ TEST_F(PartieEnCours, TwoPressesBeforeTheTickActOnce) {
         {"Aide then Quitter", 5, 6},
         {"Quitter then Aide", 6, 5},
     };
-    lance(6, 6);
+    joue(6, 6);
     retient_les_tics();
     reponse = false;
     for (const cas& c : table) {
@@ -159,7 +159,7 @@ TEST_F(PartieEnCours, TwoPressesBeforeTheTickActOnce) {
 }
 
 TEST_F(PartieEnCours, ATickWithNothingPendingOnlyStopsTheTimer) {
-    lance(6, 6);
+    joue(6, 6);
     clique_case({4, 4});
     const std::vector<QWidget*> visibles = controles_visibles();
     f->Timer1->definit_active(true);
@@ -173,7 +173,7 @@ TEST_F(PartieEnCours, ATickWithNothingPendingOnlyStopsTheTimer) {
 // timer's, and ticks delivered by hand while it is open, whatever the toolkit
 // would do with them. None acts again on the press that asked it.
 TEST_F(PartieEnCours, TheAbandonQuestionLeftOpenAcrossManyTicksIsAskedOnce) {
-    lance(6, 6);
+    joue(6, 6);
     reponse = false;
     a_la_question = [this](const QString&) {
         if (questions.size() == 1) QTest::qWait(300);
@@ -201,7 +201,7 @@ TEST_F(PartieEnCours, TheAbandonQuestionLeftOpenAcrossManyTicksIsAskedOnce) {
 // ticks that come while the computer plays leave it waiting, and the first
 // tick after the turn asks the question.
 TEST_F(PartieEnCours, ATickDuringAComputerTurnWaitsForTheTurnToEnd) {
-    lance(6, 6, false, 0, 1);
+    joue(6, 6, 0, 1);
     clique_case({4, 4});
     clique_case(cases_libres_autour(f->etat.pion[0].pos)[0]);
     ASSERT_EQ(f->etat.phase, phase_pose_mur);
@@ -248,9 +248,7 @@ class PresseAvantLaFin : public PartieEnCours, public testing::WithParamInterfac
 TEST_P(PresseAvantLaFin, ActsAtItsTickOnlyIfAGameIsShown) {
     const cas_fin& c = GetParam();
     tirages_scriptes({0.0f, 0.0f, 0.6f, 0.6f, 0.0f, 0.0f, 0.6f, 0.6f});
-    f->etat.largeur = f->etat.hauteur = 3;
-    f->etat.cavalier = true;
-    clique(f->Command3[1]);
+    joue(3, 3, 0, 0, true);
     clique_case({3, 3});
     ASSERT_FALSE(f->etat.fin_partie);
     retient_les_tics();
