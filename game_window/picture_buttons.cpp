@@ -53,7 +53,8 @@ void Form1::Timer1_Timer() {
         break;
     case bouton_quitter:
         if (partie_affichee &&
-            services.question_oui_non(this, QStringLiteral("Etes vous sûre de vouloir abandonner cette partie?"))) {
+            services.question_oui_non(
+                this, QStringLiteral("Etes vous sûre de vouloir abandonner cette partie?"))) {
             efface_panneau();
             affiche_option();
         }

@@ -7,8 +7,8 @@ bouton::bouton(QWidget* parent, const style_police& p, const QString& legende)
     prend_le_pointeur(*this);
     setFont(police(p));
     setAutoDefault(false);
-    // A button hidden while a mouse button is held on it still gets the
-    // mouse (Qt's implicit grab); it does not act on it.
+    // A button whose panel is hidden while a mouse button is held on it
+    // still gets the mouse (Qt's implicit grab); it does not act on it.
     connect(this, &QPushButton::clicked, this, [this] {
         if (sur_clic && isVisible()) sur_clic();
     });

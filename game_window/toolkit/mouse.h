@@ -5,7 +5,7 @@
 // through to whatever lies under them. A click is a left-button press and
 // release on the same control. A hidden control does not act on the mouse:
 // while a button is held, Qt sends every mouse event to the control where it
-// went down, even once that control has been hidden.
+// went down, even once the panel that holds it has been hidden.
 
 #include <cstdint>
 #include <functional>
