@@ -32,7 +32,7 @@ uint32_t graine_de_base() {
 QtMessageHandler messages_de_qt = nullptr;
 void filtre_les_messages(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
     if (texte.startsWith(QStringLiteral("This plugin does not support"))) return;
-    messages_de_qt(type, contexte, texte);
+    if (messages_de_qt) messages_de_qt(type, contexte, texte);
 }
 
 class Singe : public PartieEnCours, public testing::WithParamInterface<int> {
