@@ -1,14 +1,16 @@
-// Tarvel: shows the game window in the middle of the screen.
+// Tarvel: Qt's own texts in the desktop's language, then the loading window,
+// which opens the game window.
 #include <QApplication>
-#include <QScreen>
 
-#include "game_window/form1.h"
+#include "game_window/toolkit/startup_show.h"
+#include "game_window/toolkit/translations.h"
+#include "loading_window/chargement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    Form1 fenetre;
-    fenetre.move(fenetre.screen()->availableGeometry().center() - fenetre.rect().center());
-    fenetre.show();
+    const auto traductions = installe_traductions_qt();
+    Chargement chargement;
+    affiche_avant_les_minuteries(chargement);
     return QApplication::exec();
 }
