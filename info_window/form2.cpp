@@ -7,7 +7,7 @@
 
 #include "game_window/toolkit/window_place.h"
 
-Form2::Form2(std::function<void(const QString&)> ouvre) : ouvre_(std::move(ouvre)) {
+Form2::Form2(std::function<bool(const QString&)> ouvre) : ouvre_(std::move(ouvre)) {
     cree_controles();
     Form_Load();
 }

@@ -22,7 +22,7 @@ class Form2 : public QDialog {
 public:
     // ouvre: the desktop shell's open operation, which the links call.
     // Makes the controls, then runs the load handler.
-    explicit Form2(std::function<void(const QString& adresse)> ouvre);
+    explicit Form2(std::function<bool(const QString& adresse)> ouvre);
 
     // The client area: red, with the controls placed in twips.
     conteneur_twips* fond = nullptr;
@@ -120,5 +120,5 @@ private:
     void cree_autres_jeux();
     void cree_a_propos();
 
-    std::function<void(const QString&)> ouvre_;
+    std::function<bool(const QString&)> ouvre_;
 };

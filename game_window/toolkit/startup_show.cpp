@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +26,6 @@ void affiche_avant_les_minuteries(QWidget& fenetre) {
         QCoreApplication::processEvents(sans_minuterie);
         if (!exposee(fenetre)) QThread::msleep(1);
     }
-    // What was drawn reaches the display before anything else runs.
-    QGuiApplication::sync();
+    // Once more, so that what was drawn is sent to the display.
+    QCoreApplication::processEvents(sans_minuterie);
 }

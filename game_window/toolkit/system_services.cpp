@@ -33,6 +33,6 @@ services_systeme services_par_defaut() {
         [](QDialog& fenetre) { fenetre.exec(); },
         [] { QCoreApplication::processEvents(); },
         termine_le_programme,
-        [](const QString& adresse) { QDesktopServices::openUrl(QUrl(adresse)); },
+        [](const QString& adresse) { return QDesktopServices::openUrl(QUrl(adresse)); },
     };
 }

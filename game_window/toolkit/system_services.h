@@ -21,8 +21,8 @@ struct services_systeme {
     // Ends the program at once: no further step of any handler runs.
     std::function<void()> fin_immediate;
     // Opens a web address or a "mailto:" address in the user's browser or
-    // mail program; returns at once, and a failure is ignored.
-    std::function<void(const QString& adresse)> ouvre_adresse;
+    // mail program and returns at once: false when the desktop could not.
+    std::function<bool(const QString& adresse)> ouvre_adresse;
 };
 
 services_systeme services_par_defaut();
