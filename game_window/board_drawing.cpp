@@ -63,6 +63,12 @@ void Form1::affiche_grille() {
 
 void Form1::affiche_panneau() { sspanel3->show(); }
 
+void Form1::montre_invite(int k, double haut, double gauche) {
+    definit_haut(*Picture2[0], haut);
+    definit_gauche(*Picture2[0], gauche);
+    Picture2[0]->prend_image_de(*Picture2[k]);
+}
+
 void Form1::efface_panneau() {
     sspanel3->hide();
     for (int i = 0; i <= 12; ++i) {

@@ -2,16 +2,18 @@
 // The game window: the setup panel, the board and the two side panels, one
 // window of fixed size. Its controls are made in form1_layout.cpp; its
 // procedures live in one file per concern (setup_panel.cpp,
-// board_drawing.cpp). The controls and the game state are public, as the
-// procedures of every concern and the window tests use them.
+// board_drawing.cpp, new_game.cpp, turn_change.cpp, computer_turn.cpp,
+// human_turn.cpp, help_marks.cpp, game_cycle.cpp). The controls and the game
+// state are public, as the procedures of every concern and the window tests
+// use them.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QPoint>
 
-#include "rules/game_state.h"
 #include "game_window/toolkit/command_button.h"
 #include "game_window/toolkit/image_control.h"
 #include "game_window/toolkit/label.h"
@@ -24,6 +26,7 @@
 #include "game_window/toolkit/timer.h"
 #include "game_window/toolkit/window_surface.h"
 #include "info_window/form2.h"
+#include "rules/game_state.h"
 #include "rules/random_generator.h"
 
 // The start-up window that opens the game window, as the game window's load
@@ -42,7 +45,8 @@ public:
     services_systeme services;
     acces_chargement chargement;
     etat_jeu etat;
-    generateur_horloge hasard;
+    // The one random generator of the game; tests put a scripted one here.
+    std::unique_ptr<generateur> hasard = std::make_unique<generateur_horloge>();
 
     // The three panels, on the window.
     boite_image* Menu = nullptr;      // setup panel
@@ -128,12 +132,55 @@ public:
     void affiche_tableau();
     // Puts a picture or a mark on board square c.
     void place_sur_la_case(QWidget& controle, const type_pos& c);
+    // The prompt slot of the game panel takes the picture of Picture2[k], at
+    // haut, gauche (twips of the game panel).
+    void montre_invite(int k, double haut, double gauche = 490);
+
+    // New game (new_game.cpp).
+    void debut_jeu();
+
+    // Turn change and end of game (turn_change.cpp).
+    int16_t test_fin_partie(const type_pos& pos0, const type_pos& pos1, const type_tableau& tableau);
+    // Passes the turn from joueur to the other player, or ends the game and
+    // asks whether to play again. Returns true when it ended the game,
+    // whatever the answer.
+    bool change_joueur(int16_t& joueur);
+
+    // Computer turn (computer_turn.cpp): genre 0 places the pawn of the
+    // computer to move, genre 1 plays its move and its wall.
+    void ordi(int16_t genre);
+
+    // Human turn (human_turn.cpp).
+    void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void Form_Click();
+
+    // Help marks (help_marks.cpp).
+    void affiche_aide_dep(const type_pos& pos);
+    void affiche_aide_choix();
+    void aff_petit_mur();
 
 protected:
     // The title bar's close button ends the program, as "Quitter" does.
     void closeEvent(QCloseEvent* e) override;
+    // The window's own surface: mouse moves and clicks on the board.
+    void souris_deplacee(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, float x,
+                         float y) override;
+    void clic_surface() override;
 
 private:
+    // The game cycle (game_cycle.cpp). A new game accepted at the end of a
+    // game is started by the outermost step of the cycle, once the calls that
+    // led to the question have returned, so that replays never pile up on the
+    // stack. What those calls still had to do after the new game's start is
+    // owed and done by the same step, after it.
+    void dans_le_cycle(const std::function<void()>& action);
+    bool cycle_en_cours_ = false;
+    bool rejouer_demande_ = false;  // "Voulez-vous rejouer?" answered Yes, game not started yet
+    bool petit_mur_du_ = false;     // a turn change owes its repaint of the check boxes
+    bool boutons_dus_ = false;      // a computer turn owes the enabling of the picture buttons
+    bool ordi_en_cours_ = false;    // a computer turn runs: board clicks are dropped
+    void active_boutons(bool actifs);
+
     // form1_layout.cpp
     void cree_controles();
     void cree_menu();

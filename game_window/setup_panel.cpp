@@ -145,7 +145,7 @@ void Form1::Command3_Click(int16_t index) {
     etat.y_grille = static_cast<int16_t>(std::floor((6776.0 / 15.0 - 32.0 * etat.hauteur) / 2.0));
     dessinpion[0]->prend_image_de(*Image1[0]);
     dessinpion[1]->prend_image_de(*Image1[1]);
-    // Starting the game itself (debut_jeu) comes here, with the new-game code.
+    dans_le_cycle([this] { debut_jeu(); });
 }
 
 // "Aide" on the setup panel and "Info" on the help panel: the information

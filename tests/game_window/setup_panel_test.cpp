@@ -141,6 +141,8 @@ TEST_F(FenetreDeJeu, PlayComputesTheGridOriginAndGivesThePawnsTheirPictures) {
     for (int16_t t = 3; t <= 12; ++t) {
         f->etat.largeur = t;
         f->etat.hauteur = static_cast<int16_t>(15 - t);
+        f->efface_panneau();  // back to the setup panel after each start
+        f->affiche_option();
         clique(f->Command3[1]);
         EXPECT_EQ(f->etat.x_grille, x[t - 3]) << t;
         EXPECT_EQ(f->etat.y_grille, y[12 - t]) << t;
@@ -148,7 +150,6 @@ TEST_F(FenetreDeJeu, PlayComputesTheGridOriginAndGivesThePawnsTheirPictures) {
     EXPECT_EQ(f->dessinpion[0]->image().cacheKey(), cle("pion_0"));
     EXPECT_EQ(f->dessinpion[1]->image().cacheKey(), cle("pion_2"));
     EXPECT_EQ(f->dessinpion[0]->size(), QSize(32, 32));
-    EXPECT_FALSE(f->dessinpion[0]->isVisible());
 }
 
 TEST_F(FenetreDeJeu, QuitAnsweredNoChangesNothing) {
