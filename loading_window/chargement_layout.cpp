@@ -21,9 +21,10 @@ etiquette* etiquette_de(QWidget* fenetre, const style_etiquette& style, const QS
 
 void Chargement::cree_controles() {
     setWindowTitle(QStringLiteral("Chargement"));
-    // No title bar and no border. A splash window has no task-bar entry: the
-    // game window, a moment later, has one.
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // No title bar and no border. A tool window has no task-bar entry: the
+    // game window, a moment later, has one. (Not a splash window: Qt runs the
+    // event loop, timers included, when it shows one.)
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowIcon(QIcon(images::image(QStringLiteral("icone"))));
     setFixedSize(en_pixels(4590), en_pixels(2700));
     QPalette p = palette();

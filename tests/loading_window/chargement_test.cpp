@@ -35,8 +35,8 @@ TEST(Chargement, LaidOutAsDesignedAndCentredOnTheScreen) {
     Chargement c(services_de_test());
     EXPECT_EQ(c.windowTitle(), "Chargement");
     EXPECT_TRUE(c.windowFlags() & Qt::FramelessWindowHint);
-    // No task-bar entry: a splash window.
-    EXPECT_EQ(c.windowType(), Qt::SplashScreen);
+    // No task-bar entry: a tool window.
+    EXPECT_EQ(c.windowType(), Qt::Tool);
     EXPECT_EQ(c.size(), QSize(306, 180));
     EXPECT_EQ(c.cursor().shape(), Qt::WaitCursor);
     // (7200 - 2700) / 2 = 2250 twips and (9600 - 4590) / 2 = 2505 twips.
