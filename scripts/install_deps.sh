@@ -6,6 +6,8 @@ tarvel_paquets=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  qt6-translations-l10n
+  xvfb xdotool libx11-dev
 )
 
 tarvel_installe_paquets() {

@@ -3,6 +3,11 @@
 //
 //   x11_probe capture FILE.png
 //       Writes the whole screen to FILE.png.
+//   x11_probe window TITLE
+//       Prints "ID X Y WIDTH HEIGHT" of the shown window of the screen with
+//       that title; status 1 when there is none.
+//   x11_probe pixel FILE.png X Y
+//       Prints the colour of pixel (X, Y) of a picture as RRGGBB.
 //   x11_probe start [--stop] [--ready FILE]
 //                   [--window TITLE X Y RRGGBB SHOT.png]... -- PROGRAM [ARG]...
 //       Starts PROGRAM, then waits, in the order given, for each window: a
@@ -62,6 +67,28 @@ bool capture_ecran(Display* d, const std::string& fichier) {
     return !image.isNull() && image.save(QString::fromStdString(fichier));
 }
 
+// The title a window manager shows: _NET_WM_NAME, or else WM_NAME.
+std::string titre_de(Display* d, Window w) {
+    std::string titre;
+    Atom type;
+    int format;
+    unsigned long n, reste;
+    unsigned char* texte = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &n, &reste, &texte) == Success &&
+        texte) {
+        titre.assign(reinterpret_cast<char*>(texte), n);
+        XFree(texte);
+        if (!titre.empty()) return titre;
+    }
+    char* nom = nullptr;
+    if (XFetchName(d, w, &nom) && nom) {
+        titre = nom;
+        XFree(nom);
+    }
+    return titre;
+}
+
 // A shown top-level window of that title, or None.
 Window cherche(Display* d, const std::string& titre) {
     Window racine, parent, *enfants = nullptr;
@@ -71,11 +98,7 @@ Window cherche(Display* d, const std::string& titre) {
     for (unsigned k = 0; k < n && trouvee == None; ++k) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, enfants[k], &a) || a.map_state != IsViewable) continue;
-        char* nom = nullptr;
-        if (XFetchName(d, enfants[k], &nom) && nom) {
-            if (titre == nom) trouvee = enfants[k];
-            XFree(nom);
-        }
+        if (titre_de(d, enfants[k]) == titre) trouvee = enfants[k];
     }
     if (enfants) XFree(enfants);
     return trouvee;
@@ -173,7 +196,25 @@ int main(int argc, char** argv) {
         XCloseDisplay(d);
         return ok ? 0 : echec;
     }
+    if (argc == 3 && std::strcmp(argv[1], "window") == 0) {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d) return echec;
+        XSetErrorHandler(ignore_erreurs);
+        const Window w = cherche(d, argv[2]);
+        XWindowAttributes a;
+        const bool trouvee = w != None && XGetWindowAttributes(d, w, &a);
+        if (trouvee) std::printf("%lu %d %d %d %d\n", w, a.x, a.y, a.width, a.height);
+        XCloseDisplay(d);
+        return trouvee ? 0 : 1;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "pixel") == 0) {
+        const QImage image(QString::fromLocal8Bit(argv[2]));
+        const QPoint p(std::atoi(argv[3]), std::atoi(argv[4]));
+        if (!image.valid(p)) return echec;
+        std::printf("%06x\n", image.pixel(p) & 0xFFFFFF);
+        return 0;
+    }
     if (argc > 2 && std::strcmp(argv[1], "start") == 0) return demarre(argc, argv);
-    std::fprintf(stderr, "usage: x11_probe capture FILE.png | x11_probe start ... -- PROGRAM [ARG]...\n");
+    std::fprintf(stderr, "usage: x11_probe capture FILE.png | window TITLE | pixel FILE.png X Y | start ... -- PROGRAM [ARG]...\n");
     return echec;
 }
