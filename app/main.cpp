@@ -1,5 +1,5 @@
-// Tarvel: Qt's own texts in the desktop's language, then the loading window,
-// which opens the game window.
+// Tarvel: the loading window, which opens the game window, and Qt's own texts
+// in the desktop's language.
 #include <QApplication>
 
 #include "game_window/toolkit/startup_show.h"
@@ -9,8 +9,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    const auto traductions = installe_traductions_qt();
     Chargement chargement;
     affiche_avant_les_minuteries(chargement);
+    // Needed first by the game window's questions: after the loading window
+    // shows, not before.
+    const auto traductions = installe_traductions_qt();
     return QApplication::exec();
 }

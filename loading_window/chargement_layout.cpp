@@ -2,11 +2,8 @@
 // of 4590 by 2700 twips, three labels across its width, the hourglass
 // pointer, and a 1 ms timer running from the start.
 
-#include <QIcon>
-
 #include "game_window/toolkit/twips.h"
 #include "loading_window/chargement.h"
-#include "resources/pictures.h"
 
 namespace {
 
@@ -21,11 +18,11 @@ etiquette* etiquette_de(QWidget* fenetre, const style_etiquette& style, const QS
 
 void Chargement::cree_controles() {
     setWindowTitle(QStringLiteral("Chargement"));
-    // No title bar and no border. A tool window has no task-bar entry: the
-    // game window, a moment later, has one. (Not a splash window: Qt runs the
-    // event loop, timers included, when it shows one.)
+    // No title bar and no border. A tool window has no task-bar entry, so
+    // nothing shows an icon: the game window, a moment later, has both. (Not
+    // a splash window: Qt runs the event loop, timers included, when it
+    // shows one.)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowIcon(QIcon(images::image(QStringLiteral("icone"))));
     setFixedSize(en_pixels(4590), en_pixels(2700));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);

@@ -24,7 +24,7 @@ void affiche_avant_les_minuteries(QWidget& fenetre) {
     // The first expose event paints the window at once.
     while (!exposee(fenetre) && attente.elapsed() < 2000) {
         QCoreApplication::processEvents(sans_minuterie);
-        if (!exposee(fenetre)) QThread::msleep(1);
+        if (!exposee(fenetre)) QThread::usleep(100);
     }
     // Once more, so that what was drawn is sent to the display.
     QCoreApplication::processEvents(sans_minuterie);
