@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building Tarvel needs, when any is missing.
+# Installs the Debian packages that building and testing Tarvel need, when any
+# is missing.
 # Sourced by run_game.sh and run_tests.sh.
 tarvel_paquets=(
   cmake ninja-build g++ pkg-config
