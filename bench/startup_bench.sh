@@ -3,7 +3,9 @@
 # time from starting the program until the loading window is drawn on the
 # screen, and until the game window is, beside the time until a bare Qt
 # window of the same size (bench/bare_window.cpp) is drawn, started the same
-# way in the same run. Medians over several starts, taken in turns.
+# way in the same run; and the same bare window with one line of text, to
+# tell the first use of the fonts from the rest. Medians over several
+# starts, taken in turns.
 #
 #   bench/startup_bench.sh [STARTS] [BUILD_FOLDER]
 # The default is 15 starts of each, and build/ (made by scripts/run_tests.sh).
@@ -31,6 +33,8 @@ for _ in $(seq "$fois"); do
     -- "$build/app/tarvel" 2>/dev/null >>"$temp/tarvel"
   "$sonde" start --stop --window "Fenetre nue" 2 2 000000 - \
     -- "$build/bench/bare_window" 2>/dev/null >>"$temp/nue"
+  "$sonde" start --stop --window "Fenetre nue" 2 2 000000 - \
+    -- "$build/bench/bare_window" texte 2>/dev/null >>"$temp/texte"
 done
 
 # The median of the times printed for one window.
@@ -39,10 +43,13 @@ mediane() {
     awk '{ t[NR] = $1 } END { if (NR % 2) print t[(NR + 1) / 2]; else printf "%.1f\n", (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
 nue="$(mediane "$temp/nue" "Fenetre nue")"
+texte="$(mediane "$temp/texte" "Fenetre nue")"
 chargement="$(mediane "$temp/tarvel" Chargement)"
 jeu="$(mediane "$temp/tarvel" "TARVEL     ")"
 echo "medians over $fois starts, milliseconds from start to drawn on the screen:"
+fois_de() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf '  bare Qt window          %8s\n' "$nue"
-printf '  loading window          %8s   (%s times the bare window)\n' "$chargement" \
-  "$(awk -v a="$chargement" -v b="$nue" 'BEGIN { printf "%.2f", a / b }')"
+printf '  bare window with text   %8s\n' "$texte"
+printf '  loading window          %8s   (%s times the bare window, %s times the one with text)\n' \
+  "$chargement" "$(fois_de "$chargement" "$nue")" "$(fois_de "$chargement" "$texte")"
 printf '  game window             %8s\n' "$jeu"
