@@ -1,14 +1,18 @@
-// Tarvel: shows the game window in the middle of the screen.
+// Tarvel: the loading window, which opens the game window, and Qt's own texts
+// in the desktop's language.
 #include <QApplication>
-#include <QScreen>
 
-#include "game_window/form1.h"
+#include "game_window/toolkit/startup_show.h"
+#include "game_window/toolkit/translations.h"
+#include "loading_window/chargement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    Form1 fenetre;
-    fenetre.move(fenetre.screen()->availableGeometry().center() - fenetre.rect().center());
-    fenetre.show();
+    Chargement chargement;
+    affiche_avant_les_minuteries(chargement);
+    // Needed first by the game window's questions: after the loading window
+    // shows, not before.
+    const auto traductions = installe_traductions_qt();
     return QApplication::exec();
 }

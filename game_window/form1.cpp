@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-Form1::Form1(services_systeme s) : services(std::move(s)) {
+Form1::Form1(services_systeme s, acces_chargement c) : services(std::move(s)), chargement(c) {
     cree_controles();
     Form_Load();
 }

@@ -26,15 +26,25 @@
 #include "game_window/toolkit/text_box.h"
 #include "game_window/toolkit/timer.h"
 #include "game_window/toolkit/window_surface.h"
+#include "info_window/form2.h"
 #include "rules/game_state.h"
 #include "rules/random_generator.h"
+
+// The start-up window that opens the game window, as the game window's load
+// handler sees it: it stops the window's timer and hides and disables the
+// window. Both are null when the game window is made on its own.
+struct acces_chargement {
+    QWidget* fenetre = nullptr;
+    minuterie* Timer1 = nullptr;
+};
 
 class Form1 : public surface_fenetre {
 public:
     // Makes the controls, then runs the load handler.
-    explicit Form1(services_systeme services = services_par_defaut());
+    explicit Form1(services_systeme services = services_par_defaut(), acces_chargement chargement = {});
 
     services_systeme services;
+    acces_chargement chargement;
     etat_jeu etat;
     // The one random generator of the game; tests put a scripted one here.
     std::unique_ptr<generateur> hasard = std::make_unique<generateur_horloge>();
@@ -102,6 +112,9 @@ public:
     std::array<forme*, 8> cible2{};
     forme* aidepion = nullptr;
 
+    // The information window, loaded on its first opening.
+    std::unique_ptr<Form2> form2;
+
     // Setup panel (setup_panel.cpp).
     void Form_Load();
     void init_pion();
@@ -111,6 +124,7 @@ public:
     void Command1_Click(int16_t index);
     void Command2_Click(int16_t index);
     void Command3_Click(int16_t index);
+    void Aide_Click(int16_t index);
 
     // Board drawing (board_drawing.cpp).
     void affiche_grille();

@@ -178,14 +178,13 @@ void Form1::cree_menu() {
 
     Command3[0] = pose(new bouton(Menu, sans_gras_18, QStringLiteral("Quitter")), 600, 6000, 129, 33);
     Command3[1] = pose(new bouton(Menu, sans_gras_18, QStringLiteral("Jouer")), 3480, 6360, 177, 33);
-    // The information window comes with its own change; this button has no
-    // handler yet.
     Aide[0] = pose(new bouton(Menu, sans_gras_18, QStringLiteral("Aide")), 7080, 6000, 129, 33);
     empile(*Menu);
 
     for (int16_t i = 0; i < 3; ++i) Command1[i]->sur_clic = [this, i] { Command1_Click(i); };
     for (int16_t i = 0; i < 10; ++i) Command2[i]->sur_clic = [this, i] { Command2_Click(i); };
     for (int16_t i = 0; i < 2; ++i) Command3[i]->sur_clic = [this, i] { Command3_Click(i); };
+    Aide[0]->sur_clic = [this] { Aide_Click(0); };
 }
 
 void Form1::cree_panneau_de_jeu() {
@@ -267,10 +266,9 @@ void Form1::cree_panneau_d_aide() {
                      4800, 97, 33);
     for (boite_image* b : BoutonAide) b->definit_image(images::image(QStringLiteral("aide_non")));
 
-    // Like the setup panel's "Aide", "Info" has no handler until the
-    // information window exists.
     Aide[1] = pose(new bouton(sspanel5, {famille_police::ms_sans_serif, 11, false}, QStringLiteral("Info")),
                    480, 5265, 129, 13);
+    Aide[1]->sur_clic = [this] { Aide_Click(1); };
     // No picture: the "Retour" drawn in the panel shows through it.
     command4 = pose(new controle_image(sspanel5), 480, 5400, 129, 33);
 

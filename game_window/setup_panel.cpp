@@ -9,6 +9,9 @@
 #include "game_window/toolkit/number_text.h"
 
 void Form1::Form_Load() {
+    // This handler runs inside the first tick of the start-up window's timer.
+    if (chargement.Timer1) chargement.Timer1->definit_active(false);
+
     definit_haut(*Menu, 0);
     definit_gauche(*Menu, 0);
     Menu->definit_image(image());
@@ -27,6 +30,12 @@ void Form1::Form_Load() {
     definit_haut(*sspanel3, 8);
     definit_gauche(*sspanel5, 456);
     definit_haut(*sspanel5, 8);
+
+    // The start-up window stays loaded, hidden and disabled until the end.
+    if (chargement.fenetre) {
+        chargement.fenetre->hide();
+        chargement.fenetre->setEnabled(false);
+    }
 }
 
 void Form1::init_pion() {
@@ -137,4 +146,12 @@ void Form1::Command3_Click(int16_t index) {
     dessinpion[0]->prend_image_de(*Image1[0]);
     dessinpion[1]->prend_image_de(*Image1[1]);
     dans_le_cycle([this] { debut_jeu(); });
+}
+
+// "Aide" on the setup panel and "Info" on the help panel: the information
+// window, shown modally with no owner. Loaded on the first opening only, it
+// comes back on the page and at the place it was left at.
+void Form1::Aide_Click(int16_t) {
+    if (!form2) form2 = std::make_unique<Form2>(services.ouvre_adresse);
+    services.affiche_modale(*form2);
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building Tarvel needs, when any is missing.
+# Installs the Debian packages that building and testing Tarvel need, when any
+# is missing.
 # Sourced by run_game.sh and run_tests.sh.
 tarvel_paquets=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  qt6-translations-l10n
+  xvfb xdotool libx11-dev
 )
 
 tarvel_installe_paquets() {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -31,5 +33,6 @@ services_systeme services_par_defaut() {
         [](QDialog& fenetre) { fenetre.exec(); },
         [] { QCoreApplication::processEvents(); },
         termine_le_programme,
+        [](const QString& adresse) { return QDesktopServices::openUrl(QUrl(adresse)); },
     };
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The services of the desktop that the windows call and that tests replace:
 // the Yes/No question, the modal display of another window, the yield to the
-// event loop and the end of the program.
+// event loop, the end of the program and the shell's open operation.
 
 #include <functional>
 
@@ -20,6 +20,9 @@ struct services_systeme {
     std::function<void()> cede_la_main;
     // Ends the program at once: no further step of any handler runs.
     std::function<void()> fin_immediate;
+    // Opens a web address or a "mailto:" address in the user's browser or
+    // mail program and returns at once: false when the desktop could not.
+    std::function<bool(const QString& adresse)> ouvre_adresse;
 };
 
 services_systeme services_par_defaut();
