@@ -3,7 +3,10 @@
 # manager), driven with xdotool as a user would: the loading window, then the
 # game window; both players set to the computer; "Jouer"; the end question
 # answered No; the information window opened with "Aide" and left with
-# "Retour au jeu"; "Quitter" answered Yes; the process ends with status 0.
+# "Retour au jeu"; a game between two humans with the help switches turned on
+# and off on the help panel, "Retour", and the game panel's "Quitter"
+# answered No, then Yes; "Quitter" answered Yes; the process ends with
+# status 0.
 # The desktop is French, so the questions read "Oui" and "Non". Screenshots
 # of every step go to the folder given.
 #
@@ -123,11 +126,92 @@ attend partie "Info sur : TARVEL" || echec "\"Retour au jeu\" left the informati
 sleep 0.3
 capture 08_retour_au_jeu
 
+echo "== two humans: the help switches, the help panel and back, the game abandoned"
+# Each player's kind back to "Humain", four clicks on from "Ordi  1".
+for k in 1 2 3 4; do clique_jeu 104 216; clique_jeu 536 216; done
+clique_jeu 320 440
+# The 6 by 6 grid's top-left corner is (128, 129): square (c, r), counted
+# from 0, has its middle at (128 + 33c + 16, 129 + 33r + 16).
+milieu() { echo $((jeu_x + 128 + 33 * $1 + 16)) $((jeu_y + 129 + 33 * $2 + 16)); }
+clique_case() { clique_jeu $((128 + 33 * $1 + 16)) $((129 + 33 * $2 + 16)); }
+clique_case 1 1
+clique_case 4 4
+sleep 0.3
+capture 09_pions_poses
+# The marks on the eight squares around the pawn on (1, 1): light grey for
+# move help, dark red for decision help; "-" when a square shows neither.
+marques() {
+  local m="" couleur c r
+  for c in 0 1 2; do
+    for r in 0 1 2; do
+      [ "$c$r" = 11 ] && continue
+      couleur="$(pixel "$1" $(milieu $c $r))"
+      case "$couleur" in
+        e0e0e0) m="${m}g" ;;
+        c00000) m="${m}r" ;;
+        *) m="${m}-" ;;
+      esac
+    done
+  done
+  echo "$m"
+}
+# "Aide", then the check boxes: move help with the left button, decision
+# help with the right one.
+aide_x=$((jeu_x + 550)); aide_y=$((jeu_y + 350))
+clique_jeu 550 350
+sleep 0.3
+capture 10_panneau_d_aide
+[ "$(pixel 10_panneau_d_aide $aide_x $aide_y)" != "$(pixel 09_pions_poses $aide_x $aide_y)" ] ||
+  echec "\"Aide\" did not bring the help panel"
+clique_jeu 504 312
+sleep 0.3
+capture 11_aide_au_deplacement
+[ "$(marques 11_aide_au_deplacement)" = gggggggg ] || echec "move help marks: $(marques 11_aide_au_deplacement)"
+xdotool mousemove --sync $((jeu_x + 504)) $((jeu_y + 344)) click 3
+sleep 0.3
+capture 12_aide_a_la_decision
+[ "$(marques 12_aide_a_la_decision | tr -cd r)" = r ] && [ "$(marques 12_aide_a_la_decision | tr -cd g)" = ggggggg ] ||
+  echec "move and decision help marks: $(marques 12_aide_a_la_decision)"
+clique_jeu 504 312
+clique_jeu 504 344
+sleep 0.3
+capture 13_aides_eteintes
+[ "$(marques 13_aides_eteintes)" = -------- ] || echec "marks left: $(marques 13_aides_eteintes)"
+# "Retour": the game panel, with "Aide" in its normal look. (Each click
+# below goes to a new point: xdotool waits for the pointer to move.)
+clique_jeu 550 388
+sleep 0.3
+capture 14_retour
+[ "$(pixel 14_retour $aide_x $aide_y)" = "$(pixel 09_pions_poses $aide_x $aide_y)" ] ||
+  echec "\"Retour\" did not bring the game panel back"
+# "Quitter" on the game panel: No leaves the game, Yes abandons it.
+clique_jeu 560 395
+attend montree Tarvel || echec "no question on the game panel's Quitter"
+sleep 0.3
+capture 15_abandon
+tape Tarvel n
+attend partie Tarvel || echec "the abandon question stayed"
+sleep 0.3
+capture 16_abandon_refuse
+quitter_x=$((jeu_x + 500)); quitter_y=$((jeu_y + 380))
+[ "$(pixel 15_abandon $quitter_x $quitter_y)" != "$(pixel 09_pions_poses $quitter_x $quitter_y)" ] ||
+  echec "\"Quitter\" not pressed while its question is open"
+[ "$(pixel 16_abandon_refuse $aide_x $aide_y)" = "$(pixel 09_pions_poses $aide_x $aide_y)" ] &&
+  [ "$(pixel 16_abandon_refuse $quitter_x $quitter_y)" = "$(pixel 09_pions_poses $quitter_x $quitter_y)" ] ||
+  echec "No to the abandon question did not leave the game as it was"
+clique_jeu 570 398
+attend montree Tarvel || echec "no question on the game panel's Quitter, again"
+tape Tarvel o
+attend partie Tarvel || echec "the abandon question stayed"
+sleep 0.3
+capture 17_abandon_accepte
+[ "$(pixel 17_abandon_accepte $((jeu_x + 266)) $((jeu_y + 20)))" = 00c0c0 ] || echec "no setup panel after the abandon"
+
 echo "== Quitter, Oui: the end"
 clique_jeu 104 416
 attend montree Tarvel || echec "no question on Quitter"
 sleep 0.3
-capture 09_quitter
+capture 18_quitter
 tape Tarvel o
 attend partie "TARVEL     " || echec "the game window stayed"
 statut=0
