@@ -17,10 +17,13 @@ QImage a_l_ecran(Form1& f, QWidget* w) {
 
 TEST_F(PartieEnCours, AidePressedShowsItsPressedLookThenItsTickSwapsInTheHelpPanel) {
     joue(6, 6);
-    // What the screen shows of the button when the tick comes.
+    // What the screen shows of the button when the tick comes; no tick acts
+    // before the checks of the press are done.
     QImage vu_au_tic;
+    bool tics_permis = false;
     const auto tic = f->Timer1->sur_tic;
     f->Timer1->sur_tic = [&] {
+        if (!tics_permis) return;
         vu_au_tic = a_l_ecran(*f, f->Picture5[0]);
         tic();
     };
@@ -31,6 +34,7 @@ TEST_F(PartieEnCours, AidePressedShowsItsPressedLookThenItsTickSwapsInTheHelpPan
     EXPECT_TRUE(f->sspanel3->isVisible());
     EXPECT_FALSE(f->sspanel5->isVisible());
 
+    tics_permis = true;
     attend_l_arret_du_minuteur();
     EXPECT_EQ(vu_au_tic, images::image("bouton_aide_enfonce").toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(f->sspanel5->isVisible());
@@ -86,9 +90,12 @@ TEST_F(PartieEnCours, QuitterAnsweredNoLeavesTheGameAsItWasAndYesAbandonsIt) {
     const std::vector<QWidget*> visibles = controles_visibles();
 
     reponses = {false};
+    // The button shows its pressed look while its question is open.
+    qint64 vu_a_la_question = 0;
+    a_la_question = [&](const QString&) { vu_a_la_question = f->Picture6[0]->image().cacheKey(); };
     clique(f->Picture6[0]);
-    EXPECT_EQ(f->Picture6[0]->image().cacheKey(), cle("bouton_quitter_enfonce"));
     attend_l_arret_du_minuteur();
+    EXPECT_EQ(vu_a_la_question, cle("bouton_quitter_enfonce"));
     EXPECT_EQ(questions, QStringList{abandon});
     EXPECT_EQ(f->Picture6[0]->image().cacheKey(), cle("bouton_quitter"));
     EXPECT_EQ(controles_visibles(), visibles);
