@@ -4,9 +4,8 @@
 // procedures live in one file per concern (setup_panel.cpp,
 // board_drawing.cpp, new_game.cpp, turn_change.cpp, computer_turn.cpp,
 // human_turn.cpp, help_marks.cpp, game_cycle.cpp, help_switches.cpp,
-// picture_buttons.cpp). The controls and the game
-// state are public, as the procedures of every concern and the window tests
-// use them.
+// picture_buttons.cpp). The controls and the game state are public, as the
+// procedures of every concern and the window tests use them.
 
 #include <array>
 #include <cstdint>
