@@ -9,17 +9,20 @@
 
 void Form1::souris_deplacee(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, float x,
                             float y) {
-    Form_MouseMove(static_cast<int16_t>(boutons.toInt()), static_cast<int16_t>(touches.toInt()), x, y);
+    // The buttons held: 1 left, 2 right, 4 middle, added up, as Qt numbers them.
+    Form_MouseMove(static_cast<int16_t>(boutons.toInt() & 7), code_touches(touches), x, y);
 }
 
 void Form1::clic_surface() { Form_Click(); }
 
 void Form1::Form_MouseMove(int16_t, int16_t, float X, float Y) {
+    // The bounds are whole numbers, exact in single precision.
     const float x0 = etat.x_grille;
     const float y0 = etat.y_grille;
     const float pas = etat.taille_case;
-    const bool dans_la_grille = X >= x0 && X < static_cast<float>(etat.x_grille + etat.largeur * etat.taille_case) &&
-                                Y >= y0 && Y < static_cast<float>(etat.y_grille + etat.hauteur * etat.taille_case);
+    const float x1 = static_cast<float>(etat.x_grille + etat.largeur * etat.taille_case);
+    const float y1 = static_cast<float>(etat.y_grille + etat.hauteur * etat.taille_case);
+    const bool dans_la_grille = X >= x0 && X < x1 && Y >= y0 && Y < y1;
     if (dans_la_grille) {
         etat.case_souris.X = static_cast<int16_t>(std::floor((X - x0) / pas) + premiere_case);
         etat.case_souris.Y = static_cast<int16_t>(std::floor((Y - y0) / pas) + premiere_case);
