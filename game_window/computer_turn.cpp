@@ -22,7 +22,6 @@ void Form1::ordi(int16_t genre) {
     const int16_t adversaire = etat.adversaire();
     type_pion& pion = etat.pion[joueur];
     const type_pos& pos_adv = etat.pion[adversaire].pos;
-    bool fin = false;
     if (genre == 1) {
         services.cede_la_main();
         const type_pos ancienne = pion.pos;
@@ -53,14 +52,14 @@ void Form1::ordi(int16_t genre) {
         t[etat.case_mur.X][etat.case_mur.Y] = false;
         etat.phase = phase_deplacement;
         montre_invite(3, 2100);  // "Déplacez votre pion"
-        fin = change_joueur(etat.joueur_courant);
+        change_joueur(etat.joueur_courant);
     } else if (genre == 0) {
         services.cede_la_main();
         place_pion_ordi(pion.pos, etat.maxtaille_joueur[joueur], t, etat, *hasard);
         place_sur_la_case(*dessinpion[joueur], pion.pos);
         dessinpion[joueur]->show();
         t[pion.pos.X][pion.pos.Y] = false;
-        fin = change_joueur(etat.joueur_courant);
+        const bool fin = change_joueur(etat.joueur_courant);
         // Both pawns are placed once the turn is back to Joueur 1; after a
         // game over the phase and prompt are left to the result.
         if (!fin && etat.joueur_courant == 0) {
