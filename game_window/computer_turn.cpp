@@ -59,6 +59,7 @@ void Form1::ordi(int16_t genre) {
         place_sur_la_case(*dessinpion[joueur], pion.pos);
         dessinpion[joueur]->show();
         t[pion.pos.X][pion.pos.Y] = false;
+        etat.sur_le_plateau[joueur] = true;
         const bool fin = change_joueur(etat.joueur_courant);
         // Both pawns are placed once the turn is back to Joueur 1; after a
         // game over the phase and prompt are left to the result.

@@ -50,6 +50,7 @@ void Form1::Form_Click() {
             place_sur_la_case(*dessinpion[joueur], c);
             dessinpion[joueur]->show();
             t[c.X][c.Y] = false;
+            etat.sur_le_plateau[joueur] = true;
             if (!change_joueur(etat.joueur_courant) && etat.joueur_courant == 0) {
                 etat.phase = phase_deplacement;
                 montre_invite(3, 2100);  // "Déplacez votre pion"

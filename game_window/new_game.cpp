@@ -11,9 +11,9 @@
 
 namespace {
 
-// The search depth of a player from their level. Level 4 searches at depth 4
-// and then plays as level 1 for the rest of the game: its level becomes 1.
-void fixe_profondeur(type_pion& p, int16_t& profondeur, const etat_jeu& e) {
+// The search depth of a player from their level. Level 4 plays as level 1
+// but searches at depth 4, in every game started with it.
+void fixe_profondeur(const type_pion& p, int16_t& profondeur, const etat_jeu& e) {
     switch (p.niveau) {
     case 0:
     case 1: profondeur = 0; break;
@@ -22,10 +22,7 @@ void fixe_profondeur(type_pion& p, int16_t& profondeur, const etat_jeu& e) {
             std::floor(static_cast<float>(calcul_maxtaille(e.largeur, e.hauteur)) / 2.0f));
         break;
     case 3: profondeur = calcul_maxtaille(e.largeur, e.hauteur); break;
-    case 4:
-        profondeur = 4;
-        p.niveau = 1;
-        break;
+    case 4: profondeur = 4; break;
     default: break;
     }
 }
@@ -42,8 +39,10 @@ void Form1::debut_jeu() {
     init_tableau(etat.tableau, etat);
     case_hasard(etat.pion[0].pos, etat.tableau, etat, *hasard);
     case_hasard(etat.pion[1].pos, etat.tableau, etat, *hasard);
-    // The end test of this first turn change reads the provisional squares:
-    // on 3 by 3 with knight moves the centre square ends the game at once.
+    etat.sur_le_plateau = {false, false};
+    // Neither pawn stands on the board yet: this first turn change only
+    // hands the turn to Joueur 1. Were it to end the game, nothing more of
+    // this start would be done.
     if (change_joueur(etat.joueur_courant)) return;
 
     etat.nb_mur = 0;

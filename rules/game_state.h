@@ -53,6 +53,9 @@ struct etat_jeu {
     std::array<int16_t, 3> maxtaille_joueur{};  // search depth per player
     type_pos case_mur{};         // the computer's wall square
     bool fin_partie = false;
+    // Whether each pawn stands on the board in the current game: false from
+    // the game's start, while the pawn only has its provisional square.
+    std::array<bool, 2> sur_le_plateau{};
     int16_t bouton_appuye = 0;   // 1 "Aide", 2 "Quitter", 0 none
     std::array<bool, 3> etat_aide{};  // help switches of the player to move
 

@@ -66,11 +66,11 @@ void surveillance_plateau::a_la_cession() {
     if (faute.empty() && f_.Picture6[0]->isEnabled()) faute = "the picture button Quitter is enabled";
     if (faute.empty() && e.fin_partie) faute = "a computer plays after the end of the game";
     // At the start of an action the turn change before it found the game
-    // going on: neither pawn (placed, or on its provisional square) is
-    // blocked.
+    // going on: no pawn on the board is blocked (a pawn still on its
+    // provisional square counts for nothing).
     if (faute.empty() && v.phase != phase_pose_mur)
         for (int i = 0; i < 2; ++i)
-            if (pion_bloque(v.pos[i], v.tableau, e))
+            if (v.pose[i] && pion_bloque(v.pos[i], v.tableau, e))
                 faute = "the game goes on with the pawn of player " + std::to_string(i) +
                         " blocked on " + texte(v.pos[i]);
     // With decision help on, the turn change before a move (but the first
@@ -91,21 +91,15 @@ void surveillance_plateau::a_la_question() {
     if (!faute_.empty()) return;
     const vue v = regarde();
     std::string faute;
-    int16_t dernier_joueur = 1;  // a game ended by its first turn change leaves it at 1
+    int16_t dernier_joueur = 0;
     if (precedente_) {
         faute = plateau_en_regle(v);
         if (faute.empty()) faute = pas_en_regle(*precedente_, v, true);
         dernier_joueur = precedente_->joueur;
     } else {
-        // Ended by the first turn change, on the provisional squares: the
-        // board of the new game is empty and nothing stands on it.
-        faute = cadre_en_regle(v);
-        for (int16_t x = premiere_case; x < premiere_case + f_.etat.largeur; ++x)
-            for (int16_t y = premiere_case; y < premiere_case + f_.etat.hauteur; ++y)
-                if (!v.tableau[x][y]) faute = "the game ended at its start with " + texte({x, y}) + " blocked";
-        for (const controle_image* m : f_.mur)
-            if (!m->isHidden()) faute = "the game ended at its start with a wall shown";
-        if (v.pose[0] || v.pose[1]) faute = "the game ended at its start with a pawn shown";
+        // Only a pawn on the board can be blocked: the first turn change of
+        // a game, on the provisional squares, never ends it.
+        faute = "the game ended at its start, before any computer action";
     }
     if (faute.empty()) faute = resultat_en_regle(v, dernier_joueur);
     note(faute, "at the end question");
@@ -226,7 +220,8 @@ std::string surveillance_plateau::pas_en_regle(const vue& avant, const vue& apre
 std::string surveillance_plateau::resultat_en_regle(const vue& v, int16_t dernier_joueur) const {
     const etat_jeu& e = f_.etat;
     if (!e.fin_partie) return "the end question with fin_partie False";
-    const bool bloque[2] = {pion_bloque(v.pos[0], v.tableau, e), pion_bloque(v.pos[1], v.tableau, e)};
+    const bool bloque[2] = {v.pose[0] && pion_bloque(v.pos[0], v.tableau, e),
+                            v.pose[1] && pion_bloque(v.pos[1], v.tableau, e)};
     const qint64 montree = f_.Picture2[0]->image().cacheKey();
     if (bloque[0] && bloque[1]) {
         if (montree != f_.Picture2[4]->image().cacheKey()) return "a draw without \"Match nul !\"";

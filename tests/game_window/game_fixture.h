@@ -33,6 +33,7 @@ protected:
             f->place_sur_la_case(*f->dessinpion[i], pos[i]);
             f->dessinpion[i]->show();
         }
+        f->etat.sur_le_plateau = {true, true};
         f->etat.joueur_courant = joueur;
         f->etat.phase = phase_deplacement;
     }

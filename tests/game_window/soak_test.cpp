@@ -41,8 +41,7 @@ std::string decrit(const serie& s) {
 
 // The runs of one test: every board size, one movement kind, Joueur 1 at
 // one level and Joueur 2 going through the four levels as the size changes.
-// Level 4 plays at depth 4 in the first game of a run only: every replay
-// plays it as level 1.
+// Level 4 plays as level 1 at depth 4, in every game of a run.
 struct groupe {
     bool cavalier;
     int16_t niveau_1;
