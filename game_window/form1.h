@@ -1,16 +1,16 @@
 #pragma once
 // The game window: the setup panel, the board and the two side panels, one
 // window of fixed size. Its controls are made in form1_layout.cpp; its
-// procedures live in one file per concern (setup_panel.cpp,
-// board_drawing.cpp, new_game.cpp, turn_change.cpp, computer_turn.cpp,
-// human_turn.cpp, help_marks.cpp, game_cycle.cpp, help_switches.cpp,
-// picture_buttons.cpp). The controls and the game state are public, as the
-// procedures of every concern and the window tests use them.
+// procedures live in this folder, one file per concern, each named for its
+// concern (the comments below say which file holds which procedures). The
+// controls and the game state are public, as the procedures of every concern
+// and the window tests use them.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QPoint>
 
@@ -150,6 +150,14 @@ public:
     // computer to move, genre 1 plays its move and its wall.
     void ordi(int16_t genre);
 
+    // Board changes (board_changes.cpp), made by the human turn and the
+    // computer turn alike for the player to move: the pawn placed on free
+    // square c, then the turn passed; the pawn moved to c; a wall placed on
+    // free square c, then the turn passed.
+    void pose_pion(type_pos c);
+    void deplace_pion(type_pos c);
+    void pose_mur(type_pos c);
+
     // Human turn (human_turn.cpp).
     void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void Form_Click();
@@ -184,13 +192,17 @@ private:
     // game is started by the outermost step of the cycle, once the calls that
     // led to the question have returned, so that replays never pile up on the
     // stack. What those calls still had to do after the new game's start is
-    // owed and done by the same step, after it.
+    // owed: each adds its step to one list, which the same step runs, in
+    // order, after the new game's start.
     void dans_le_cycle(const std::function<void()>& action);
+    void doit_apres_la_nouvelle_partie(std::function<void()> etape);
+    // Whether a turn is in progress (a computer turn yielding to the event
+    // loop, or an end question asked inside one): a handler that would act
+    // on the game asks this first and does nothing while it holds.
+    bool tour_en_cours() const;
     bool cycle_en_cours_ = false;
     bool rejouer_demande_ = false;  // "Voulez-vous rejouer?" answered Yes, game not started yet
-    bool petit_mur_du_ = false;     // a turn change owes its repaint of the check boxes
-    bool boutons_dus_ = false;      // a computer turn owes the enabling of the picture buttons
-    bool ordi_en_cours_ = false;    // a computer turn runs: board clicks are dropped
+    std::vector<std::function<void()>> etapes_dues_;
     void active_boutons(bool actifs);
 
     // form1_layout.cpp

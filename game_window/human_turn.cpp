@@ -32,59 +32,28 @@ void Form1::Form_MouseMove(int16_t, int16_t, float X, float Y) {
 }
 
 void Form1::Form_Click() {
-    // A click that arrives while a computer turn yields to the event loop
-    // would act for the computer: it is dropped.
-    if (ordi_en_cours_) return;
+    // A click that arrives while a turn is in progress (a computer turn
+    // yielding to the event loop) would act for the computer: it is dropped.
+    if (tour_en_cours()) return;
     const type_pos c = etat.case_souris;
     if (c.X < 0 || c.Y < 0) return;
     dans_le_cycle([this, c] {
         sspanel5->hide();
         sspanel3->show();
-        type_tableau& t = etat.tableau;
-        type_pion& pion = etat.pion[etat.joueur_courant];
-        const int16_t joueur = etat.joueur_courant;
+        const type_tableau& t = etat.tableau;
         switch (etat.phase) {
         case phase_pose_pion:
-            if (!t[c.X][c.Y]) break;
-            pion.pos = c;
-            place_sur_la_case(*dessinpion[joueur], c);
-            dessinpion[joueur]->show();
-            t[c.X][c.Y] = false;
-            etat.sur_le_plateau[joueur] = true;
-            if (!change_joueur(etat.joueur_courant) && etat.joueur_courant == 0) {
-                etat.phase = phase_deplacement;
-                montre_invite(3, 2100);  // "Déplacez votre pion"
-            }
-            affiche_tableau();
+            if (t[c.X][c.Y]) pose_pion(c);
             break;
         case phase_deplacement:
-            if (!dep_valide(c, pion.pos, t, etat)) break;
-            t[pion.pos.X][pion.pos.Y] = true;
-            dessinpion[joueur]->hide();
-            pion.pos = c;
-            place_sur_la_case(*dessinpion[joueur], c);
-            dessinpion[joueur]->show();
-            t[c.X][c.Y] = false;
-            etat.phase = phase_pose_mur;
-            affiche_tableau();
-            montre_invite(1, 2115);  // "Placez un mur"
-            Image1[3]->prend_image_de(*Image1[2]);
+            if (!dep_valide(c, etat.pion[etat.joueur_courant].pos, t, etat)) break;
+            deplace_pion(c);
             for (forme* m : cible2) m->hide();
             aidepion->hide();
             break;
-        case phase_pose_mur: {
-            if (!t[c.X][c.Y]) break;
-            ++etat.nb_mur;
-            controle_image& m = *mur[etat.nb_mur];
-            m.hide();
-            place_sur_la_case(m, c);
-            m.show();
-            t[c.X][c.Y] = false;
-            etat.phase = phase_deplacement;
-            montre_invite(3, 2100);
-            change_joueur(etat.joueur_courant);
+        case phase_pose_mur:
+            if (t[c.X][c.Y]) pose_mur(c);
             break;
-        }
         default: break;
         }
         while (etat.pion[etat.joueur_courant].niveau > 0 && !etat.fin_partie)

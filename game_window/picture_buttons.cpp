@@ -33,7 +33,7 @@ void Form1::Timer1_Timer() {
     // to the event loop, an end question open) leaves the press waiting: the
     // game must not be abandoned under a computer turn that goes on playing
     // it. The timer stays on, so the first tick after the cycle acts.
-    if (cycle_en_cours_ || ordi_en_cours_) return;
+    if (tour_en_cours()) return;
     // The press is taken and the timer stopped before acting, so that no
     // later tick acts on it again, not even one delivered while the abandon
     // question is open: one press asks one question.

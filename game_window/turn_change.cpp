@@ -2,6 +2,7 @@
 // result in the game panel and the question that follows it, or the next
 // player shown with their own help switches.
 
+#include <cassert>
 #include <cstdlib>
 
 #include "game_window/form1.h"
@@ -64,15 +65,14 @@ bool Form1::change_joueur(int16_t& joueur) {
     }
     if (fin) {
         if (services.question_oui_non(this, QStringLiteral("Voulez-vous rejouer?"))) {
-            if (cycle_en_cours_) {
-                // The cycle's outermost step starts the new game as soon as
-                // this call and its callers have returned, then repaints the
-                // check boxes as this call would have done after it.
-                rejouer_demande_ = true;
-                petit_mur_du_ = true;
-                return true;
-            }
-            dans_le_cycle([this] { debut_jeu(); });
+            // Every turn change runs inside the game cycle, whose outermost
+            // step starts the new game as soon as this call and its callers
+            // have returned, then repaints the check boxes as this call
+            // would have done after it.
+            assert(tour_en_cours());
+            rejouer_demande_ = true;
+            doit_apres_la_nouvelle_partie([this] { aff_petit_mur(); });
+            return true;
         } else {
             efface_panneau();
             affiche_option();
