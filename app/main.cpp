@@ -2,8 +2,8 @@
 // in the desktop's language.
 #include <QApplication>
 
-#include "game_window/toolkit/startup_show.h"
-#include "game_window/toolkit/translations.h"
+#include "toolkit/startup_show.h"
+#include "toolkit/translations.h"
 #include "loading_window/chargement.h"
 
 int main(int argc, char** argv) {

@@ -2,8 +2,8 @@
 // that puts a picture on a square.
 
 #include "game_window/form1.h"
-#include "game_window/toolkit/container.h"
-#include "game_window/toolkit/number_text.h"
+#include "toolkit/container.h"
+#include "toolkit/number_text.h"
 
 QPoint position_sur_la_case(const etat_jeu& e, const type_pos& c) {
     const auto gauche = static_cast<int16_t>((c.X - premiere_case) * e.taille_case + e.x_grille + 1);

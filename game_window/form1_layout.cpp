@@ -6,7 +6,7 @@
 #include <QIcon>
 
 #include "game_window/form1.h"
-#include "game_window/toolkit/container.h"
+#include "toolkit/container.h"
 #include "resources/pictures.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "game_window/form1.h"
-#include "game_window/toolkit/container.h"
-#include "game_window/toolkit/number_text.h"
+#include "toolkit/container.h"
+#include "toolkit/number_text.h"
 
 void Form1::Form_Load() {
     // This handler runs inside the first tick of the start-up window's timer.

@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "game_window/toolkit/window_place.h"
+#include "toolkit/window_place.h"
 
 Form2::Form2(std::function<bool(const QString&)> ouvre) : ouvre_(std::move(ouvre)) {
     cree_controles();

@@ -11,12 +11,12 @@
 #include <QDialog>
 #include <QString>
 
-#include "game_window/toolkit/command_button.h"
-#include "game_window/toolkit/container.h"
-#include "game_window/toolkit/image_control.h"
-#include "game_window/toolkit/label.h"
-#include "game_window/toolkit/line.h"
-#include "game_window/toolkit/picture_box.h"
+#include "toolkit/command_button.h"
+#include "toolkit/container.h"
+#include "toolkit/image_control.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/picture_box.h"
 
 class Form2 : public QDialog {
 public:

@@ -6,7 +6,7 @@
 
 #include <QIcon>
 
-#include "game_window/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "info_window/form2.h"
 #include "resources/pictures.h"
 

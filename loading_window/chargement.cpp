@@ -1,6 +1,6 @@
 #include "loading_window/chargement.h"
 
-#include "game_window/toolkit/window_place.h"
+#include "toolkit/window_place.h"
 
 Chargement::Chargement(services_systeme services) : services_(std::move(services)) {
     cree_controles();

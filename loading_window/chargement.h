@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "game_window/form1.h"
-#include "game_window/toolkit/container.h"
-#include "game_window/toolkit/label.h"
-#include "game_window/toolkit/system_services.h"
-#include "game_window/toolkit/timer.h"
+#include "toolkit/container.h"
+#include "toolkit/label.h"
+#include "toolkit/system_services.h"
+#include "toolkit/timer.h"
 
 class Chargement : public conteneur_twips {
 public:

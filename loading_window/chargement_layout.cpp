@@ -2,7 +2,7 @@
 // of 4590 by 2700 twips, three labels across its width, the hourglass
 // pointer, and a 1 ms timer running from the start.
 
-#include "game_window/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "loading_window/chargement.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_window/toolkit/twips.h"
+#include "toolkit/twips.h"
 #include "tests/game_window/form1_fixture.h"
 #include "tests/support/board_picture.h"
 

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "game_window/toolkit/system_services.h"
+#include "toolkit/system_services.h"
 #include "tests/info_window/form2_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "game_window/toolkit/startup_show.h"
-#include "game_window/toolkit/window_place.h"
+#include "toolkit/startup_show.h"
+#include "toolkit/window_place.h"
 #include "tests/support/qt_print.h"
 
 namespace {

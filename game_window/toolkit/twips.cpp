@@ -1,7 +1,0 @@
-#include "game_window/toolkit/twips.h"
-
-#include <cmath>
-
-int en_pixels(double twips) {
-    return static_cast<int>(std::nearbyint(twips / twips_par_pixel));
-}
