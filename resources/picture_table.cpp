@@ -7,7 +7,7 @@ namespace {
 #define PNG(f) ":/pictures/" f ".png"
 #define SVG(f) ":/pictures/" f ".svg"
 
-constexpr SourceImage table[] = {
+constexpr fiche_image table[] = {
     // The window's stone and the two planks of the side panels.
     {"fond", 640, 460, PNG("fond"), nullptr},
     {"planche", 184, 452, PNG("planche"), nullptr},
@@ -69,6 +69,6 @@ constexpr SourceImage table[] = {
 
 }  // namespace
 
-std::span<const SourceImage> table_images() { return table; }
+std::span<const fiche_image> table_images() { return table; }
 
 }  // namespace images

@@ -7,7 +7,7 @@
 
 namespace images {
 
-struct SourceImage {
+struct fiche_image {
     const char* nom;
     int largeur;
     int hauteur;
@@ -15,6 +15,6 @@ struct SourceImage {
     const char* svg;  // ":/pictures/....svg" or nullptr
 };
 
-std::span<const SourceImage> table_images();
+std::span<const fiche_image> table_images();
 
 }  // namespace images

@@ -13,15 +13,15 @@ namespace images {
 
 namespace {
 
-const SourceImage* cherche(const QString& nom) {
-    for (const SourceImage& s : table_images()) {
+const fiche_image* cherche(const QString& nom) {
+    for (const fiche_image& s : table_images()) {
         if (nom == QLatin1String(s.nom)) return &s;
     }
     qFatal("images: no picture is called \"%s\"", qPrintable(nom));
     return nullptr;
 }
 
-QImage rend(const SourceImage& s) {
+QImage rend(const fiche_image& s) {
     QImage image(s.largeur, s.hauteur, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter peintre(&image);
@@ -63,13 +63,13 @@ const QPixmap& image(const QString& nom) {
 }
 
 QSize taille(const QString& nom) {
-    const SourceImage* s = cherche(nom);
+    const fiche_image* s = cherche(nom);
     return QSize(s->largeur, s->hauteur);
 }
 
 QStringList noms() {
     QStringList liste;
-    for (const SourceImage& s : table_images()) liste << QString::fromLatin1(s.nom);
+    for (const fiche_image& s : table_images()) liste << QString::fromLatin1(s.nom);
     return liste;
 }
 

@@ -47,7 +47,7 @@ double bruit(double x, double y, uint32_t graine) {
 }
 
 // Sum of octaves, in [0, 1].
-double fractal(double x, double y, int octaves, uint32_t graine) {
+double fractale(double x, double y, int octaves, uint32_t graine) {
     double somme = 0, poids = 1, total = 0;
     for (int o = 0; o < octaves; ++o) {
         somme += bruit(x, y, graine + 17 * o) * poids;
@@ -79,8 +79,8 @@ QImage pierre(int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     for (int y = 0; y < hauteur; ++y) {
         for (int x = 0; x < largeur; ++x) {
-            const double taches = fractal(x / 30.0, y / 30.0, 5, 1);
-            const double teinte = fractal(x / 80.0 + 40, y / 80.0, 3, 7);
+            const double taches = fractale(x / 30.0, y / 30.0, 5, 1);
+            const double teinte = fractale(x / 80.0 + 40, y / 80.0, 3, 7);
             const double grain = hasard(x, y, 3);
             const double grumeau = bruit(x / 2.5, y / 2.5, 5);
             QColor c = melange(sombre, clair, (taches - 0.28) * 1.7);
@@ -108,7 +108,7 @@ QImage bois(int largeur, int hauteur, const QColor& clair, const QColor& fonce, 
         for (int px = 0; px < largeur; ++px) {
             const int x = couche ? py : px;
             const int y = couche ? px : py;
-            const double ondule = fractal(x / 60.0, y / 160.0, 4, 11) * 9.0;
+            const double ondule = fractale(x / 60.0, y / 160.0, 4, 11) * 9.0;
             double phase = x * 0.16 + ondule;
             double coeur = 0;
             for (const Noeud& n : noeuds) {
@@ -123,7 +123,7 @@ QImage bois(int largeur, int hauteur, const QColor& clair, const QColor& fonce, 
             const double veine = std::pow(cerne, 6.0);
             const double fibre = bruit(x * 0.9, y * 0.03, 23);
             double t = 0.25 + veine * 0.55 + (fibre - 0.5) * 0.25 + coeur * 0.7;
-            t += (fractal(x / 30.0, y / 90.0, 3, 29) - 0.5) * 0.4;
+            t += (fractale(x / 30.0, y / 90.0, 3, 29) - 0.5) * 0.4;
             image.setPixelColor(px, py, melange(clair, fonce, t));
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Watches a game window through its seams while computer players play: at
 // every yield of a computer turn and at every end-of-game question it checks
-// the board as the window shows it, and what the action just done changed.
+// the window as it is (board_check.h), and what the action just done changed.
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,8 @@ private:
 
     vue regarde() const;
     // Each returns the first fault it finds, or an empty text.
-    std::string cadre_en_regle(const vue& v) const;
-    std::string plateau_en_regle(const vue& v) const;
     std::string debut_en_regle(const vue& v) const;
     std::string pas_en_regle(const vue& avant, const vue& apres, bool question) const;
-    std::string resultat_en_regle(const vue& v, int16_t dernier_joueur) const;
     void note(const std::string& faute, const char* ou);
 
     const Form1& f_;

@@ -2,7 +2,8 @@
 // clicks and double clicks at random points of the whole game window, over
 // the setup panel, the board and both side panels, some of them while the
 // computer plays; timer ticks among them; every question answered at random.
-// After every event the board and the panels must be consistent.
+// After every event, at every yield and at every question the board and the
+// panels must be consistent (board_check.h).
 //
 // Each run is drawn from a seed that every failure prints; to replay one, or
 // to try others: TARVEL_MONKEY_SEED=<seed> monkey_test --gtest_filter='*/<shard>'
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/game_window/board_check.h"
 #include "tests/game_window/game_start_fixture.h"
 
 namespace {
@@ -47,12 +49,15 @@ protected:
             [t = static_cast<float>(graine_ % 80000u)]() mutable { return t += 1.0f; });
         retient_les_tics();
         a_la_question = [this](const QString& texte) {
+            const bool rejouer = texte == QStringLiteral("Voulez-vous rejouer?");
             verifie("at the question");
+            if (rejouer && !echec_) echoue_si("at the end question", faute_du_resultat(*f));
             reponse = tire(2) == 0;
-            if (texte == QStringLiteral("Voulez-vous rejouer?") && reponse) compte_la_partie();
+            if (rejouer && reponse) compte_la_partie();
         };
         a_chaque_cession = [this] {
             verifie("at a computer's yield");
+            if (!echec_) echoue_si("at a computer's yield", faute_a_la_cession(*f));
             if (dans_une_cession_) return;
             dans_une_cession_ = true;
             // Now and then the user acts while the computer plays.
@@ -163,8 +168,8 @@ protected:
         case geste::tic: tic(); break;
         }
         if (menu_avant && !f->Menu->isVisible()) compte_la_partie();
-        verifie(au_premier_niveau ? "after an event" : "after an event during a computer's turn", true);
-        if (au_premier_niveau) verifie_hors_du_cycle();
+        verifie(au_premier_niveau ? "after an event" : "after an event during a computer's turn");
+        if (au_premier_niveau && !echec_) echoue_si("between events", faute_hors_du_cycle(*f));
     }
 
     // The last events, written out when a check fails.
@@ -201,80 +206,12 @@ protected:
     }
 
     // The panels and the board, at any moment.
-    void verifie(const std::string& quand, bool entre_deux_evenements = false) {
-        const int montres = f->Menu->isVisible() + f->sspanel3->isVisible() + f->sspanel5->isVisible();
-        if (montres != 1)
-            return echoue(quand, std::string("panels shown: setup ") + (f->Menu->isVisible() ? "yes" : "no") +
-                                     ", game " + (f->sspanel3->isVisible() ? "yes" : "no") + ", help " +
-                                     (f->sspanel5->isVisible() ? "yes" : "no"));
-        const bool minuteur = f->Timer1->active();
-        if (minuteur != (f->etat.bouton_appuye != 0))
-            return echoue(quand, "timer on " + std::to_string(minuteur) + " with press code " +
-                                     std::to_string(f->etat.bouton_appuye));
-        if (f->Menu->isVisible()) return;
-
-        const etat_jeu& e = f->etat;
-        const auto& t = e.tableau;
-        const int dernier_x = e.largeur + 2, dernier_y = e.hauteur + 2;
-        int bloquees = 0;
-        for (int x = 1; x <= dernier_x + 2; ++x)
-            for (int y = 1; y <= dernier_y + 2; ++y) {
-                const bool jeu = x >= 3 && x <= dernier_x && y >= 3 && y <= dernier_y;
-                if (!jeu && t[x][y]) return echoue(quand, "frame square free at " + case_(x, y));
-                if (jeu && !t[x][y]) ++bloquees;
-            }
-        // The walls shown are mur(1) onwards, each on a blocked square. A new
-        // game resets nb_mur only after its first turn change, whose end
-        // question can come first: the count is compared between events.
-        if (e.nb_mur < 0 || e.nb_mur > 142) return echoue(quand, "nb_mur " + std::to_string(e.nb_mur));
-        int murs = 0;
-        while (murs + 1 < static_cast<int>(f->mur.size()) && f->mur[murs + 1]->isVisible()) ++murs;
-        for (int k = 0; k < static_cast<int>(f->mur.size()); ++k) {
-            const bool pose = k >= 1 && k <= murs;
-            if (f->mur[k]->isVisible() != pose) return echoue(quand, "wall " + std::to_string(k) + " shown out of turn");
-            if (pose && !sur_case_bloquee(f->mur[k])) return echoue(quand, "wall on a free square");
-        }
-        if (entre_deux_evenements && murs != e.nb_mur)
-            return echoue(quand, std::to_string(murs) + " walls shown for nb_mur " + std::to_string(e.nb_mur));
-        int pions = 0;
-        for (int i = 0; i < 2; ++i) {
-            if (!f->dessinpion[i]->isVisible()) continue;
-            ++pions;
-            if (!sur_case_bloquee(f->dessinpion[i]))
-                return echoue(quand, "pawn " + std::to_string(i) + " on a free square, at " +
-                                         case_(e.pion[i].pos.X, e.pion[i].pos.Y) + ", phase " +
-                                         std::to_string(e.phase) + ", player " + std::to_string(e.joueur_courant));
-            if (f->dessinpion[i]->pos() != coin(e.pion[i].pos))
-                return echoue(quand, "pawn picture away from its square");
-        }
-        if (bloquees != murs + pions)
-            return echoue(quand, "blocked squares " + std::to_string(bloquees) + " for " +
-                                     std::to_string(murs) + " walls and " + std::to_string(pions) + " pawns");
-        if (e.phase < 0 || e.phase > 2 || e.joueur_courant < 0 || e.joueur_courant > 1)
-            return echoue(quand, "phase or player out of range");
+    void verifie(const std::string& quand) {
+        echoue_si(quand, faute_de_la_fenetre(*f));
     }
-
-    // Between two events, outside every computer turn.
-    void verifie_hors_du_cycle() {
-        const std::string quand = "between events";
-        if (!f->Picture5[0]->isEnabled() || !f->Picture6[0]->isEnabled())
-            return echoue(quand, "a picture button left disabled");
-        for (int i = 0; i < 2; ++i)
-            if (f->BoutonAide[i]->image().cacheKey() !=
-                (f->etat.etat_aide[i] ? f->MurPlein : f->MurVide)->image().cacheKey())
-                return echoue(quand, "check box " + std::to_string(i) + " shows the wrong picture");
-        const etat_jeu& e = f->etat;
-        if (!f->Menu->isVisible() && !e.fin_partie && e.pion[e.joueur_courant].niveau > 0)
-            return echoue(quand, "a computer is to move");
+    void echoue_si(const std::string& quand, const std::string& faute) {
+        if (!faute.empty()) echoue(quand, faute);
     }
-
-    bool sur_case_bloquee(const QWidget* w) const {
-        const int x = (w->x() - f->etat.x_grille - 1) / 33 + 3;
-        const int y = (w->y() - f->etat.y_grille - 1) / 33 + 3;
-        return x >= 3 && x <= f->etat.largeur + 2 && y >= 3 && y <= f->etat.hauteur + 2 &&
-               !f->etat.tableau[x][y];
-    }
-    static std::string case_(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
     uint32_t graine_ = 0;
     std::mt19937 alea_;

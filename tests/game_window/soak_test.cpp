@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules/moves.h"
+#include "tests/game_window/board_check.h"
 #include "tests/game_window/board_watch.h"
 #include "tests/game_window/game_fixture.h"
 
@@ -116,10 +117,11 @@ TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
         ASSERT_EQ(veille->faute(), "");
         ASSERT_EQ(questions.size(), s.parties);
         // The last answer, No, brought the setup panel back; the computer
-        // turns are over and the picture buttons are enabled again.
+        // turns are over: the picture buttons are enabled again and each help
+        // switch shows its state.
         ASSERT_FALSE(f->Menu->isHidden());
         ASSERT_TRUE(f->sspanel3->isHidden());
-        ASSERT_TRUE(f->Picture5[0]->isEnabled() && f->Picture6[0]->isEnabled());
+        ASSERT_EQ(faute_hors_du_cycle(*f), "");
         parties += veille->parties();
         actions += veille->actions();
     }
