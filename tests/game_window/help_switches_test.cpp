@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game_window/game_start_fixture.h"
+#include "tests/game_window/game_in_progress_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "tests/game_window/board_check.h"
-#include "tests/game_window/game_start_fixture.h"
+#include "tests/game_window/game_in_progress_fixture.h"
 
 namespace {
 

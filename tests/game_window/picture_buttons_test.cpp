@@ -3,7 +3,7 @@
 // one press asks one question, and no press acts while the game cycle runs.
 #include <QScreen>
 
-#include "tests/game_window/game_start_fixture.h"
+#include "tests/game_window/game_in_progress_fixture.h"
 
 namespace {
 
