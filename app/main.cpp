@@ -2,13 +2,14 @@
 // in the desktop's language.
 #include <QApplication>
 
+#include "app/application_identity.h"
 #include "toolkit/startup_show.h"
 #include "toolkit/translations.h"
 #include "loading_window/chargement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
+    identifie_application();
     Chargement chargement;
     affiche_avant_les_minuteries(chargement);
     // Needed first by the game window's questions: after the loading window

@@ -9,6 +9,7 @@ tarvel_paquets=(
   fonts-liberation2
   qt6-translations-l10n
   xvfb xdotool libx11-dev
+  desktop-file-utils
 )
 
 tarvel_installe_paquets() {

@@ -20,5 +20,4 @@ cmake -S "$racine" -B "$racine/build-sanitize" -G Ninja -DTARVEL_WERROR=ON \
 cmake --build "$racine/build-sanitize" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$racine/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir "$racine/build-sanitize" --output-on-failure -j "$jobs"

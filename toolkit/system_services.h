@@ -28,5 +28,6 @@ struct services_systeme {
 services_systeme services_par_defaut();
 
 // Flushes standard output and ends the process at once, from any depth of
-// nested event loops.
+// nested event loops. In the AddressSanitizer build it first checks for
+// leaks, and ends with status 23 when it finds one.
 [[noreturn]] void termine_le_programme();

@@ -6,7 +6,8 @@
 # "Retour au jeu"; a game between two humans with the help switches turned on
 # and off on the help panel, "Retour", and the game panel's "Quitter"
 # answered No, then Yes; "Quitter" answered Yes; the process ends with
-# status 0.
+# status 0 (in the sanitizer build, also the sign that the leak check it runs
+# as it ends found nothing).
 # The desktop is French, so the questions read "Oui" and "Non". Screenshots
 # of every step go to the folder given.
 #

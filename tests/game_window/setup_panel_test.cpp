@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <string>
+
 #include <QTest>
 
 #include "tests/game_window/form1_fixture.h"
@@ -174,6 +177,16 @@ TEST_F(FenetreDeJeu, TitleBarCloseEndsTheProgram) {
 
 TEST(FenetreDeJeuDeathTest, QuitAnsweredYesEndsTheProcessAtOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#if defined(__SANITIZE_ADDRESS__)
+    // The child, started anew, ends through the leak check, which knows the
+    // system libraries' blocks by their functions: these show only in full
+    // stacks.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string avec_piles_completes =
+        (options && *options ? std::string(options) + ":" : std::string()) +
+        "fast_unwind_on_malloc=0";
+    setenv("ASAN_OPTIONS", avec_piles_completes.c_str(), 1);
+#endif
     EXPECT_EXIT(
         {
             Form1 f;

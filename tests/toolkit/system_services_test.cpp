@@ -50,4 +50,22 @@ TEST(ServicesParDefautDeathTest, EndOfProgramExitsAtOnceWithOutputFlushed) {
         ::testing::ExitedWithCode(0), "avant la fin$");
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Allocates a block and drops it: once this returns, nothing points to it.
+[[gnu::noinline]] void perd_un_bloc() {
+    int* volatile bloc = new int[10];
+    bloc[0] = 1;
+}
+
+TEST(ServicesParDefautDeathTest, EndOfProgramFailsOnALeakInTheSanitizerBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            perd_un_bloc();
+            services_par_defaut().fin_immediate();
+        },
+        ::testing::ExitedWithCode(23), "LeakSanitizer: detected memory leaks");
+}
+#endif
+
 }  // namespace
