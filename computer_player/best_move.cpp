@@ -21,7 +21,7 @@ void choix_dep2(int16_t& X, int16_t& Y, const type_tableau_dep& tableau_dep, con
             choix = d;
         } else if (tableau_dep(d) == tableau_dep(choix)) {
             // 2r is exact; it rounds to 1 when 0.25 < r < 0.75.
-            if (std::nearbyint(2.0f * hasard.draw()) == 1.0f) choix = d;
+            if (std::nearbyint(2.0f * hasard.tire()) == 1.0f) choix = d;
         }
     }
     X = static_cast<int16_t>(X + choix.X);
@@ -57,7 +57,7 @@ void choix_casenoir(type_pos& pos, const type_pos& evite, float& valeur_dest,
                           evite, 1, jeu))
                 gardes[++m] = d;
         }
-        const float r = hasard.draw();
+        const float r = hasard.tire();
         choix = m >= 1 ? gardes[numero_tire(r, m)] : egaux[numero_tire(r, n)];
     }
     pos.X = static_cast<int16_t>(pos.X + choix.X);

@@ -43,8 +43,8 @@ bool tire_hors_bande(type_pos& c, const type_tableau& tableau, const etat_jeu& j
             if (a_une_sortie(p, tableau, jeu)) avec_sortie[n_sortie++] = p;
         }
     if (n_libres == 0) return false;
-    hasard.reseed();
-    const float r = hasard.draw();
+    hasard.resemence();
+    const float r = hasard.tire();
     if (n_sortie > 0) {
         c = avec_sortie[numero_tire(r, n_sortie) - 1];
         return true;
@@ -68,11 +68,11 @@ void place_pion_ordi(type_pos& pos, int16_t maxtaille, type_tableau& tableau, co
     int16_t Y = 0;
     if (bande_a_une_case_libre(colonnes, lignes, tableau)) {
         do {
-            hasard.reseed();
+            hasard.resemence();
             X = static_cast<int16_t>(3 + colonnes.saut +
-                                     partie_entiere_tirage(hasard.draw(), colonnes.largeur));
+                                     partie_entiere_tirage(hasard.tire(), colonnes.largeur));
             Y = static_cast<int16_t>(3 + lignes.saut +
-                                     partie_entiere_tirage(hasard.draw(), lignes.largeur));
+                                     partie_entiere_tirage(hasard.tire(), lignes.largeur));
         } while (!tableau[X][Y]);
     } else {
         type_pos c = pos;

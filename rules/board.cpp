@@ -22,13 +22,13 @@ void init_tableau(type_tableau& tableau, etat_jeu& jeu) {
 
 void case_hasard(type_pos& pos, const type_tableau& tableau, const etat_jeu& jeu,
                  generateur& hasard) {
-    hasard.reseed();
+    hasard.resemence();
     do {
         // The column is formed in single precision, the row exactly; both are
         // rounded to the nearest integer, halves to even.
-        const float colonne = hasard.draw() * static_cast<float>(jeu.largeur) + 3.0f;
+        const float colonne = hasard.tire() * static_cast<float>(jeu.largeur) + 3.0f;
         pos.X = static_cast<int16_t>(std::nearbyint(colonne));
-        const double ligne = static_cast<double>(hasard.draw()) * jeu.hauteur + 3.0;
+        const double ligne = static_cast<double>(hasard.tire()) * jeu.hauteur + 3.0;
         pos.Y = static_cast<int16_t>(std::nearbyint(ligne));
     } while (!tableau[pos.X][pos.Y]);
 }
