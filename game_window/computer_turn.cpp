@@ -26,7 +26,7 @@ void Form1::ordi(int16_t genre) {
         services.cede_la_main();
         const type_pos ancienne = pion.pos;
         dep_ordi(pion.pos, pos_adv, etat.case_mur, etat.maxtaille_joueur[joueur], pion.niveau, t,
-                 etat, *hasard);
+                 etat.regles(), *hasard);
         t[ancienne.X][ancienne.Y] = true;
         dessinpion[joueur]->hide();
         place_sur_la_case(*dessinpion[joueur], pion.pos);
@@ -42,8 +42,8 @@ void Form1::ordi(int16_t genre) {
         // opponent's own depth.
         etat.case_mur = pos_adv;
         float valeur_mur = 0.0f;
-        place_casenoir(etat.case_mur, pion.pos, pos_adv, valeur_mur, etat.maxtaille_joueur[adversaire],
-                       t, etat, *hasard);
+        place_casenoir(etat.case_mur, pion.pos, pos_adv, valeur_mur,
+                       etat.maxtaille_joueur[adversaire], t, etat.regles(), *hasard);
         ++etat.nb_mur;
         controle_image& m = *mur[etat.nb_mur];
         m.hide();
@@ -55,7 +55,7 @@ void Form1::ordi(int16_t genre) {
         change_joueur(etat.joueur_courant);
     } else if (genre == 0) {
         services.cede_la_main();
-        place_pion_ordi(pion.pos, etat.maxtaille_joueur[joueur], t, etat, *hasard);
+        place_pion_ordi(pion.pos, etat.maxtaille_joueur[joueur], t, etat.regles(), *hasard);
         place_sur_la_case(*dessinpion[joueur], pion.pos);
         dessinpion[joueur]->show();
         t[pion.pos.X][pion.pos.Y] = false;

@@ -57,7 +57,7 @@ void Form1::Form_Click() {
             affiche_tableau();
             break;
         case phase_deplacement:
-            if (!dep_valide(c, pion.pos, t, etat)) break;
+            if (!dep_valide(c, pion.pos, t, etat.regles())) break;
             t[pion.pos.X][pion.pos.Y] = true;
             dessinpion[joueur]->hide();
             pion.pos = c;

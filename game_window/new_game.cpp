@@ -39,9 +39,10 @@ void Form1::debut_jeu() {
 
     etat.phase = phase_pose_pion;
     etat.joueur_courant = 1;
-    init_tableau(etat.tableau, etat);
-    case_hasard(etat.pion[0].pos, etat.tableau, etat, *hasard);
-    case_hasard(etat.pion[1].pos, etat.tableau, etat, *hasard);
+    etat.fin_partie = false;
+    init_tableau(etat.tableau, etat.regles());
+    case_hasard(etat.pion[0].pos, etat.tableau, etat.regles(), *hasard);
+    case_hasard(etat.pion[1].pos, etat.tableau, etat.regles(), *hasard);
     // The end test of this first turn change reads the provisional squares:
     // on 3 by 3 with knight moves the centre square ends the game at once.
     if (change_joueur(etat.joueur_courant)) return;

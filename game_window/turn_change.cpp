@@ -17,7 +17,8 @@ constexpr int16_t partie_continue = 10;
 
 int16_t Form1::test_fin_partie(const type_pos& pos0, const type_pos& pos1,
                                const type_tableau& tableau) {
-    const bool bloque[2] = {pion_bloque(pos0, tableau, etat), pion_bloque(pos1, tableau, etat)};
+    const bool bloque[2] = {pion_bloque(pos0, tableau, etat.regles()),
+                            pion_bloque(pos1, tableau, etat.regles())};
     if (bloque[0] && bloque[1]) {
         montre_invite(4, 2100, 505);  // "Match nul !"
         return match_nul;

@@ -70,7 +70,7 @@ void surveillance_plateau::a_la_cession() {
     // blocked.
     if (faute.empty() && v.phase != phase_pose_mur)
         for (int i = 0; i < 2; ++i)
-            if (pion_bloque(v.pos[i], v.tableau, e))
+            if (pion_bloque(v.pos[i], v.tableau, e.regles()))
                 faute = "the game goes on with the pawn of player " + std::to_string(i) +
                         " blocked on " + texte(v.pos[i]);
     // With decision help on, the turn change before a move (but the first
@@ -78,7 +78,7 @@ void surveillance_plateau::a_la_cession() {
     // the pawn may move to.
     if (faute.empty() && v.phase == phase_deplacement && v.nb_mur > 0 && e.etat_aide[1]) {
         const type_pos conseil = case_de(*f_.aidepion, e);
-        if (f_.aidepion->isHidden() || !dep_valide(conseil, v.pos[v.joueur], v.tableau, e))
+        if (f_.aidepion->isHidden() || !dep_valide(conseil, v.pos[v.joueur], v.tableau, e.regles()))
             faute = "decision help advises " + texte(conseil) + " from " + texte(v.pos[v.joueur]);
     }
     if (faute.empty())
@@ -200,7 +200,7 @@ std::string surveillance_plateau::pas_en_regle(const vue& avant, const vue& apre
             return "a normal turn of player " + std::to_string(j) + " did not stop after its move";
         const type_pos de = avant.pos[j];
         const type_pos vers = apres.pos[j];
-        if (!dep_valide(vers, de, avant.tableau, e))
+        if (!dep_valide(vers, de, avant.tableau, e.regles()))
             return "a move from " + texte(de) + " to " + texte(vers) + ", not a free square one move away";
         if (!libre(apres.tableau, de)) return "the square left, " + texte(de) + ", is still blocked";
         if (changees.size() != 2 || apres.nb_mur != avant.nb_mur || !(apres.pos[1 - j] == avant.pos[1 - j]))
@@ -226,7 +226,8 @@ std::string surveillance_plateau::pas_en_regle(const vue& avant, const vue& apre
 std::string surveillance_plateau::resultat_en_regle(const vue& v, int16_t dernier_joueur) const {
     const etat_jeu& e = f_.etat;
     if (!e.fin_partie) return "the end question with fin_partie False";
-    const bool bloque[2] = {pion_bloque(v.pos[0], v.tableau, e), pion_bloque(v.pos[1], v.tableau, e)};
+    const bool bloque[2] = {pion_bloque(v.pos[0], v.tableau, e.regles()),
+                            pion_bloque(v.pos[1], v.tableau, e.regles())};
     const qint64 montree = f_.Picture2[0]->image().cacheKey();
     if (bloque[0] && bloque[1]) {
         if (montree != f_.Picture2[4]->image().cacheKey()) return "a draw without \"Match nul !\"";
