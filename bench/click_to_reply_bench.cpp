@@ -51,7 +51,7 @@ struct joueur_humain {
 
     type_pos deplacement(etat_jeu e) {
         type_pos pos = e.pion[joueur_1].pos;
-        dep_ordi(pos, e.pion[joueur_2].pos, e.case_mur, 0, 1, e.tableau, e, *hasard);
+        dep_ordi(pos, e.pion[joueur_2].pos, e.case_mur, 0, 1, e.tableau, e.regles(), *hasard);
         return pos;
     }
     type_pos mur(etat_jeu e) {
@@ -59,7 +59,7 @@ struct joueur_humain {
         const type_pos lui = e.pion[joueur_2].pos;
         type_pos dest = lui;
         float valeur = 0.0f;
-        place_casenoir(dest, moi, lui, valeur, 0, e.tableau, e, *hasard);
+        place_casenoir(dest, moi, lui, valeur, 0, e.tableau, e.regles(), *hasard);
         return dest;
     }
 };

@@ -2,6 +2,7 @@
 // 12 by 12 board in mid-game, and whole games between two computers.
 // Each benchmark also reports the heap allocations made per iteration.
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,6 +15,7 @@
 #include "computer_player/starting_square.h"
 #include "computer_player/wall_choice.h"
 #include "rules/board.h"
+#include "rules/game_rules.h"
 #include "rules/moves.h"
 #include "rules/random_generator.h"
 
@@ -53,30 +55,39 @@ generateur_horloge generateur_fixe() {
     return generateur_horloge([t = 0.0f]() mutable { return t += 1.0f; });
 }
 
-etat_jeu plateau_vide(int16_t taille, bool cavalier) {
-    etat_jeu jeu;
-    jeu.cavalier = cavalier;
-    jeu.largeur = taille;
-    jeu.hauteur = taille;
-    init_tableau(jeu.tableau, jeu);
+// A game as the core sees it: the rules, the board, the two pawns and the
+// computer's wall square.
+struct partie {
+    type_regles regles;
+    type_tableau tableau{};
+    std::array<type_pos, 2> pions{};
+    type_pos case_mur{};
+};
+
+partie plateau_vide(int16_t taille, bool cavalier) {
+    partie jeu;
+    jeu.regles.cavalier = cavalier;
+    jeu.regles.largeur = taille;
+    jeu.regles.hauteur = taille;
+    init_tableau(jeu.tableau, jeu.regles);
     return jeu;
 }
 
 void BM_calcul_tab_dep(benchmark::State& etat) {
-    etat_jeu jeu = plateau_vide(12, etat.range(0) != 0);
+    partie jeu = plateau_vide(12, etat.range(0) != 0);
     jeu.tableau[8][8] = false;  // the pawn
     type_tableau_dep t;
     compte_allocations allocs(etat);
     for (auto _ : etat) {
-        calcul_tab_dep(8, 8, t, 24, jeu.tableau, jeu);
+        calcul_tab_dep(8, 8, t, 24, jeu.tableau, jeu.regles);
         benchmark::DoNotOptimize(t);
     }
 }
 BENCHMARK(BM_calcul_tab_dep)->ArgName("cavalier")->Arg(0)->Arg(1);
 
 // A 12 by 12 board in mid-game: 40 walls, the two pawns close to each other.
-etat_jeu milieu_de_partie(bool cavalier) {
-    etat_jeu jeu = plateau_vide(12, cavalier);
+partie milieu_de_partie(bool cavalier) {
+    partie jeu = plateau_vide(12, cavalier);
     std::mt19937 g(12);
     for (int n = 0; n < 40;) {
         const int x = 3 + static_cast<int>(g() % 12);
@@ -87,9 +98,8 @@ etat_jeu milieu_de_partie(bool cavalier) {
     }
     const type_pos pions[2] = {{7, 7}, {cavalier ? int16_t{8} : int16_t{9}, 9}};
     for (int i = 0; i < 2; ++i) {
-        jeu.pion[i].pos = pions[i];
-        jeu.pion[i].niveau = 3;
-        jeu.maxtaille_joueur[i] = 24;
+        jeu.pions[i] = pions[i];
+        jeu.regles.maxtaille_joueur[i] = 24;
         jeu.tableau[pions[i].X][pions[i].Y] = false;
         // Keep a way out for each pawn.
         for (const type_pos& d : deplacements(cavalier))
@@ -102,16 +112,16 @@ etat_jeu milieu_de_partie(bool cavalier) {
 // One whole computer turn at level 3, depth 24: the move decision, then the
 // wall. The board is left as it was, so every iteration plays the same turn.
 void BM_tour_niveau_3(benchmark::State& etat) {
-    etat_jeu jeu = milieu_de_partie(etat.range(0) != 0);
+    partie jeu = milieu_de_partie(etat.range(0) != 0);
     generateur_horloge hasard = generateur_fixe();
     compte_allocations allocs(etat);
     for (auto _ : etat) {
-        type_pos pos = jeu.pion[0].pos;
-        dep_ordi(pos, jeu.pion[1].pos, jeu.case_mur, 24, 3, jeu.tableau, jeu, hasard);
-        type_pos mur = jeu.pion[1].pos;
+        type_pos pos = jeu.pions[0];
+        dep_ordi(pos, jeu.pions[1], jeu.case_mur, 24, 3, jeu.tableau, jeu.regles, hasard);
+        type_pos mur = jeu.pions[1];
         float valeur = 0.0f;
-        place_casenoir(mur, pos, jeu.pion[1].pos, valeur, jeu.maxtaille_joueur[1], jeu.tableau,
-                       jeu, hasard);
+        place_casenoir(mur, pos, jeu.pions[1], valeur, jeu.regles.maxtaille_joueur[1], jeu.tableau,
+                       jeu.regles, hasard);
         benchmark::DoNotOptimize(mur);
     }
 }
@@ -137,30 +147,32 @@ void BM_partie(benchmark::State& etat) {
     long tours = 0;
     compte_allocations allocs(etat);
     for (auto _ : etat) {
-        etat_jeu jeu = plateau_vide(taille, cavalier);
-        for (int i = 0; i < 2; ++i) jeu.maxtaille_joueur[i] = profondeur_du_niveau(niveau, taille);
+        partie jeu = plateau_vide(taille, cavalier);
+        type_regles& r = jeu.regles;
+        for (int i = 0; i < 2; ++i) r.maxtaille_joueur[i] = profondeur_du_niveau(niveau, taille);
         const int16_t niveau_joue = static_cast<int16_t>(niveau == 4 ? 1 : niveau);
         for (int i = 0; i < 2; ++i) {
-            jeu.joueur_courant = static_cast<int16_t>(i);
-            place_pion_ordi(jeu.pion[i].pos, jeu.maxtaille_joueur[i], jeu.tableau, jeu, hasard);
-            jeu.tableau[jeu.pion[i].pos.X][jeu.pion[i].pos.Y] = false;
+            r.joueur_courant = static_cast<int16_t>(i);
+            place_pion_ordi(jeu.pions[i], r.maxtaille_joueur[i], jeu.tableau, r, hasard);
+            jeu.tableau[jeu.pions[i].X][jeu.pions[i].Y] = false;
         }
-        jeu.joueur_courant = 0;
-        while (!pion_bloque(jeu.pion[0].pos, jeu.tableau, jeu) &&
-               !pion_bloque(jeu.pion[1].pos, jeu.tableau, jeu)) {
-            type_pion& moi = jeu.pion[jeu.joueur_courant];
-            type_pion& lui = jeu.pion[jeu.adversaire()];
-            const type_pos ancien = moi.pos;
-            dep_ordi(moi.pos, lui.pos, jeu.case_mur, jeu.maxtaille_joueur[jeu.joueur_courant],
-                     niveau_joue, jeu.tableau, jeu, hasard);
+        r.joueur_courant = 0;
+        while (!pion_bloque(jeu.pions[0], jeu.tableau, r) &&
+               !pion_bloque(jeu.pions[1], jeu.tableau, r)) {
+            const int16_t adversaire = static_cast<int16_t>(r.joueur_courant == 0 ? 1 : 0);
+            type_pos& moi = jeu.pions[r.joueur_courant];
+            type_pos& lui = jeu.pions[adversaire];
+            const type_pos ancien = moi;
+            dep_ordi(moi, lui, jeu.case_mur, r.maxtaille_joueur[r.joueur_courant], niveau_joue,
+                     jeu.tableau, r, hasard);
             jeu.tableau[ancien.X][ancien.Y] = true;
-            jeu.tableau[moi.pos.X][moi.pos.Y] = false;
-            jeu.case_mur = lui.pos;
+            jeu.tableau[moi.X][moi.Y] = false;
+            jeu.case_mur = lui;
             float valeur = 0.0f;
-            place_casenoir(jeu.case_mur, moi.pos, lui.pos, valeur,
-                           jeu.maxtaille_joueur[jeu.adversaire()], jeu.tableau, jeu, hasard);
+            place_casenoir(jeu.case_mur, moi, lui, valeur, r.maxtaille_joueur[adversaire],
+                           jeu.tableau, r, hasard);
             jeu.tableau[jeu.case_mur.X][jeu.case_mur.Y] = false;
-            jeu.joueur_courant = jeu.adversaire();
+            r.joueur_courant = adversaire;
             ++tours;
         }
     }

@@ -6,24 +6,25 @@
 #include "rules/moves.h"
 
 void dep_ordi(type_pos& pos, const type_pos& pos_adv, type_pos& case_mur, int16_t maxtaille,
-              int16_t niveau, type_tableau& tableau, const etat_jeu& jeu, generateur& hasard) {
-    const int16_t libres_adv = compte_case_dep(pos_adv.X, pos_adv.Y, tableau, jeu);
-    const bool a1 = a_portee(pos.X, pos.Y, pos_adv, 1, jeu);
-    const bool a2 = a_portee(pos.X, pos.Y, pos_adv, 2, jeu);
+              int16_t niveau, type_tableau& tableau, const type_regles& regles,
+              generateur& hasard) {
+    const int16_t libres_adv = compte_case_dep(pos_adv.X, pos_adv.Y, tableau, regles);
+    const bool a1 = a_portee(pos.X, pos.Y, pos_adv, 1, regles);
+    const bool a2 = a_portee(pos.X, pos.Y, pos_adv, 2, regles);
     if ((libres_adv == 1 && a1) || (libres_adv == 2 && a2 && !a1)) {
-        if (!dep_blockage(pos, pos_adv, tableau, jeu)) return;
+        if (!dep_blockage(pos, pos_adv, tableau, regles)) return;
     }
-    dep_proche(pos, pos_adv, case_mur, maxtaille, niveau, tableau, jeu, hasard);
+    dep_proche(pos, pos_adv, case_mur, maxtaille, niveau, tableau, regles, hasard);
 }
 
 bool dep_blockage(type_pos& pos, const type_pos& pos_adv, const type_tableau& tableau,
-                  const etat_jeu& jeu) {
-    for (const type_pos& d : deplacements(jeu.cavalier)) {
+                  const type_regles& regles) {
+    for (const type_pos& d : deplacements(regles.cavalier)) {
         const type_pos q{static_cast<int16_t>(pos.X + d.X), static_cast<int16_t>(pos.Y + d.Y)};
         // Only a free candidate is counted: a frame cell's destinations may
         // lie outside the board.
-        if (tableau[q.X][q.Y] && a_portee(q.X, q.Y, pos_adv, 1, jeu) &&
-            compte_case_dep(q.X, q.Y, tableau, jeu) >= 2) {
+        if (tableau[q.X][q.Y] && a_portee(q.X, q.Y, pos_adv, 1, regles) &&
+            compte_case_dep(q.X, q.Y, tableau, regles) >= 2) {
             pos = q;
             return false;
         }
@@ -32,32 +33,33 @@ bool dep_blockage(type_pos& pos, const type_pos& pos_adv, const type_tableau& ta
 }
 
 void dep_proche(type_pos& pos, const type_pos& pos_adv, type_pos& case_mur, int16_t maxtaille,
-                int16_t niveau, type_tableau& tableau, const etat_jeu& jeu, generateur& hasard) {
-    if ((niveau != 2 && niveau != 3) || !a_portee(pos.X, pos.Y, pos_adv, 2, jeu)) {
-        choix_dep_niveau(pos, pos_adv, case_mur, maxtaille, niveau, tableau, jeu, hasard);
+                int16_t niveau, type_tableau& tableau, const type_regles& regles,
+                generateur& hasard) {
+    if ((niveau != 2 && niveau != 3) || !a_portee(pos.X, pos.Y, pos_adv, 2, regles)) {
+        choix_dep_niveau(pos, pos_adv, case_mur, maxtaille, niveau, tableau, regles, hasard);
         return;
     }
     type_tableau_dep valeurs;
     type_tableau_dep valeurs_adv;
-    calcul_tab_dep(pos.X, pos.Y, valeurs, maxtaille, tableau, jeu);
-    calcul_tab_dep(pos_adv.X, pos_adv.Y, valeurs_adv, maxtaille, tableau, jeu);
+    calcul_tab_dep(pos.X, pos.Y, valeurs, maxtaille, tableau, regles);
+    calcul_tab_dep(pos_adv.X, pos_adv.Y, valeurs_adv, maxtaille, tableau, regles);
     type_classe classe;
     type_classe classe_adv;
-    classe_dep(classe, valeurs, jeu);
-    classe_dep(classe_adv, valeurs_adv, jeu);
+    classe_dep(classe, valeurs, regles);
+    classe_dep(classe_adv, valeurs_adv, regles);
 
     if (classe[2].valeur == 0.0f || classe[1].valeur / classe[2].valeur >= 2.0f) {
-        choix_dep_niveau(pos, pos_adv, case_mur, maxtaille, niveau, tableau, jeu, hasard);
+        choix_dep_niveau(pos, pos_adv, case_mur, maxtaille, niveau, tableau, regles, hasard);
         return;
     }
-    dep_case_commune(pos, case_mur, pos_adv, classe, classe_adv, maxtaille, niveau, tableau, jeu,
+    dep_case_commune(pos, case_mur, pos_adv, classe, classe_adv, maxtaille, niveau, tableau, regles,
                      hasard);
 }
 
 void dep_case_commune(type_pos& pos, type_pos& case_mur, const type_pos& pos_adv,
-                      const type_classe& classe, const type_classe& classe_adv,
-                      int16_t maxtaille, int16_t niveau, type_tableau& tableau,
-                      const etat_jeu& jeu, generateur& hasard) {
+                      const type_classe& classe, const type_classe& classe_adv, int16_t maxtaille,
+                      int16_t niveau, type_tableau& tableau, const type_regles& regles,
+                      generateur& hasard) {
     float somme_rangs[9];
     for (int k = 1; k <= 8; ++k) {
         somme_rangs[k] = 1E+34f;
@@ -80,7 +82,7 @@ void dep_case_commune(type_pos& pos, type_pos& case_mur, const type_pos& pos_adv
     // No common square, or one whose value is too far below the best: the
     // divisor is the value of a free square, at least 1.
     if (meilleur >= 1E+30f || classe[1].valeur / classe[k_meilleur].valeur >= 1.2f) {
-        choix_dep_niveau(pos, pos_adv, case_mur, maxtaille, niveau, tableau, jeu, hasard);
+        choix_dep_niveau(pos, pos_adv, case_mur, maxtaille, niveau, tableau, regles, hasard);
         return;
     }
     pos.X = static_cast<int16_t>(pos.X + classe[k_meilleur].i);

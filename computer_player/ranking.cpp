@@ -12,12 +12,13 @@ bool deja_classe(const type_pos& d, const type_classe& classe, int jusqua) {
 
 }  // namespace
 
-void classe_dep(type_classe& classe, const type_tableau_dep& tableau_dep, const etat_jeu& jeu) {
+void classe_dep(type_classe& classe, const type_tableau_dep& tableau_dep,
+                const type_regles& regles) {
     // Above every value an evaluation can give.
     float limite = 9.9E+31f;
     for (int k = 1; k <= 8; ++k) {
         type_pos meilleur{0, 0};
-        for (const type_pos& d : deplacements(jeu.cavalier)) {
+        for (const type_pos& d : deplacements(regles.cavalier)) {
             const bool ecarte = tableau_dep(d) < tableau_dep(meilleur) || d == type_pos{0, 0} ||
                                 tableau_dep(d) > limite || deja_classe(d, classe, k - 1);
             if (!ecarte) meilleur = d;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "rules/game_state.h"
+#include "rules/game_rules.h"
 #include "rules/board_types.h"
 #include "rules/random_generator.h"
 
@@ -23,5 +23,5 @@ type_bande bande_centrale(int16_t n);
 // have a free neighbour (or, if there is none, among all free squares), and
 // it is moved in the same way. tableau is the same on return as on entry; the
 // starting square is not marked.
-void place_pion_ordi(type_pos& pos, int16_t maxtaille, type_tableau& tableau, const etat_jeu& jeu,
-                     generateur& hasard);
+void place_pion_ordi(type_pos& pos, int16_t maxtaille, type_tableau& tableau,
+                     const type_regles& regles, generateur& hasard);

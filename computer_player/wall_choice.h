@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "rules/game_state.h"
+#include "rules/game_rules.h"
 #include "rules/board_types.h"
 #include "rules/random_generator.h"
 
@@ -16,6 +16,6 @@ inline constexpr float valeur_pion_bloque = static_cast<float>(-1E+31);
 // one move from evite, and its value into valeur_dest. When that pawn cannot
 // move, dest is a random free playing square and valeur_dest is
 // valeur_pion_bloque. tableau is the same on return as on entry.
-void place_casenoir(type_pos& dest, const type_pos& evite, const type_pos& pos,
-                    float& valeur_dest, const int16_t& maxtaille, type_tableau& tableau,
-                    const etat_jeu& jeu, generateur& hasard);
+void place_casenoir(type_pos& dest, const type_pos& evite, const type_pos& pos, float& valeur_dest,
+                    const int16_t& maxtaille, type_tableau& tableau, const type_regles& regles,
+                    generateur& hasard);

@@ -22,7 +22,7 @@ void Form1::ordi(int16_t genre) {
         services.cede_la_main();
         type_pos arrivee = etat.pion[joueur].pos;
         dep_ordi(arrivee, pos_adv, etat.case_mur, etat.maxtaille_joueur[joueur],
-                 etat.pion[joueur].niveau, t, etat, *hasard);
+                 etat.pion[joueur].niveau, t, etat.regles(), *hasard);
         deplace_pion(arrivee);
         services.cede_la_main();
 
@@ -31,12 +31,12 @@ void Form1::ordi(int16_t genre) {
         etat.case_mur = pos_adv;
         float valeur_mur = 0.0f;
         place_casenoir(etat.case_mur, etat.pion[joueur].pos, pos_adv, valeur_mur,
-                       etat.maxtaille_joueur[adversaire], t, etat, *hasard);
+                       etat.maxtaille_joueur[adversaire], t, etat.regles(), *hasard);
         pose_mur(etat.case_mur);
     } else if (genre == 0) {
         services.cede_la_main();
         type_pos depart = etat.pion[joueur].pos;
-        place_pion_ordi(depart, etat.maxtaille_joueur[joueur], t, etat, *hasard);
+        place_pion_ordi(depart, etat.maxtaille_joueur[joueur], t, etat.regles(), *hasard);
         pose_pion(depart);
     }
     // A new game accepted in the turn change starts once the cycle's

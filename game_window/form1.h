@@ -26,7 +26,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/window_surface.h"
 #include "info_window/form2.h"
-#include "rules/game_state.h"
+#include "game_window/game_state.h"
 #include "rules/random_generator.h"
 
 // The start-up window that opens the game window, as the game window's load

@@ -22,7 +22,8 @@ void Form1::affiche_aide_choix() {
     type_pion& conseil = etat.pion[pion_conseil];
     conseil.pos = etat.pion[etat.joueur_courant].pos;
     dep_ordi(conseil.pos, etat.pion[etat.adversaire()].pos, etat.case_mur,
-             etat.maxtaille_joueur[etat.joueur_courant], conseil.niveau, etat.tableau, etat, *hasard);
+             etat.maxtaille_joueur[etat.joueur_courant], conseil.niveau, etat.tableau,
+             etat.regles(), *hasard);
     place_sur_la_case(*aidepion, conseil.pos);
     aidepion->show();
 }

@@ -46,7 +46,7 @@ void Form1::Form_Click() {
             if (t[c.X][c.Y]) pose_pion(c);
             break;
         case phase_deplacement:
-            if (!dep_valide(c, etat.pion[etat.joueur_courant].pos, t, etat)) break;
+            if (!dep_valide(c, etat.pion[etat.joueur_courant].pos, t, etat.regles())) break;
             deplace_pion(c);
             for (forme* m : cible2) m->hide();
             aidepion->hide();

@@ -36,9 +36,10 @@ void Form1::debut_jeu() {
 
     etat.phase = phase_pose_pion;
     etat.joueur_courant = 1;
-    init_tableau(etat.tableau, etat);
-    case_hasard(etat.pion[0].pos, etat.tableau, etat, *hasard);
-    case_hasard(etat.pion[1].pos, etat.tableau, etat, *hasard);
+    etat.fin_partie = false;
+    init_tableau(etat.tableau, etat.regles());
+    case_hasard(etat.pion[0].pos, etat.tableau, etat.regles(), *hasard);
+    case_hasard(etat.pion[1].pos, etat.tableau, etat.regles(), *hasard);
     etat.sur_le_plateau = {false, false};
     // Neither pawn stands on the board yet: this first turn change only
     // hands the turn to Joueur 1. Were it to end the game, nothing more of

@@ -20,8 +20,8 @@ int16_t Form1::test_fin_partie(const type_pos& pos0, const type_pos& pos1,
                                const type_tableau& tableau) {
     // A pawn counts only once it stands on the board: a provisional square
     // drawn at the start decides nothing.
-    const bool bloque[2] = {etat.sur_le_plateau[0] && pion_bloque(pos0, tableau, etat),
-                            etat.sur_le_plateau[1] && pion_bloque(pos1, tableau, etat)};
+    const bool bloque[2] = {etat.sur_le_plateau[0] && pion_bloque(pos0, tableau, etat.regles()),
+                            etat.sur_le_plateau[1] && pion_bloque(pos1, tableau, etat.regles())};
     if (bloque[0] && bloque[1]) {
         montre_invite(4, 2100, 505);  // "Match nul !"
         return match_nul;

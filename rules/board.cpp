@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-void init_tableau(type_tableau& tableau, etat_jeu& jeu) {
-    jeu.fin_partie = false;
-    const int largeur = jeu.largeur;
-    const int hauteur = jeu.hauteur;
+void init_tableau(type_tableau& tableau, const type_regles& regles) {
+    const int largeur = regles.largeur;
+    const int hauteur = regles.hauteur;
     for (int x = 3; x <= largeur + 2; ++x)
         for (int y = 3; y <= hauteur + 2; ++y) tableau[x][y] = true;
     for (int x = 1; x <= largeur + 4; ++x)
@@ -20,15 +19,15 @@ void init_tableau(type_tableau& tableau, etat_jeu& jeu) {
         }
 }
 
-void case_hasard(type_pos& pos, const type_tableau& tableau, const etat_jeu& jeu,
+void case_hasard(type_pos& pos, const type_tableau& tableau, const type_regles& regles,
                  generateur& hasard) {
-    hasard.reseed();
+    hasard.resemence();
     do {
         // The column is formed in single precision, the row exactly; both are
         // rounded to the nearest integer, halves to even.
-        const float colonne = hasard.draw() * static_cast<float>(jeu.largeur) + 3.0f;
+        const float colonne = hasard.tire() * static_cast<float>(regles.largeur) + 3.0f;
         pos.X = static_cast<int16_t>(std::nearbyint(colonne));
-        const double ligne = static_cast<double>(hasard.draw()) * jeu.hauteur + 3.0;
+        const double ligne = static_cast<double>(hasard.tire()) * regles.hauteur + 3.0;
         pos.Y = static_cast<int16_t>(std::nearbyint(ligne));
     } while (!tableau[pos.X][pos.Y]);
 }

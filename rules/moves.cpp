@@ -17,8 +17,8 @@ constexpr std::array<type_pos, 8> ordre_cavalier{{
 
 }  // namespace
 
-void init_dep(int16_t& i, int16_t& j, const etat_jeu& jeu) {
-    if (jeu.cavalier) {
+void init_dep(int16_t& i, int16_t& j, const type_regles& regles) {
+    if (regles.cavalier) {
         i = -1;
         j = -2;
     } else {
@@ -27,8 +27,8 @@ void init_dep(int16_t& i, int16_t& j, const etat_jeu& jeu) {
     }
 }
 
-bool dep(int16_t& i, int16_t& j, const etat_jeu& jeu) {
-    if (!jeu.cavalier) {
+bool dep(int16_t& i, int16_t& j, const type_regles& regles) {
+    if (!regles.cavalier) {
         ++i;
         if (i == 2) {
             i = -1;
@@ -56,40 +56,40 @@ std::span<const type_pos> deplacements(bool cavalier) {
     return ordre_roi;
 }
 
-bool a_portee(int16_t X, int16_t Y, const type_pos& pos, int16_t n, const etat_jeu& jeu) {
+bool a_portee(int16_t X, int16_t Y, const type_pos& pos, int16_t n, const type_regles& regles) {
     const int dx = X - pos.X;
     const int dy = Y - pos.Y;
-    if (!jeu.cavalier) return std::abs(dx) <= n && std::abs(dy) <= n;
+    if (!regles.cavalier) return std::abs(dx) <= n && std::abs(dy) <= n;
 
     bool resultat = false;
     int16_t i = 0, j = 0;
-    init_dep(i, j, jeu);
+    init_dep(i, j, regles);
     if (n == 1) {
         do {
             if (dx == i && dy == j) resultat = true;
-        } while (!dep(i, j, jeu));
+        } while (!dep(i, j, regles));
         return resultat;
     }
     do {
         int16_t i2 = 0, j2 = 0;
-        init_dep(i2, j2, jeu);
+        init_dep(i2, j2, regles);
         do {
             if (dx == i + i2 && dy == j + j2) resultat = true;
-        } while (!dep(i2, j2, jeu));
-    } while (!dep(i, j, jeu));
+        } while (!dep(i2, j2, regles));
+    } while (!dep(i, j, regles));
     return resultat;
 }
 
-bool pion_bloque(const type_pos& pos, const type_tableau& tableau, const etat_jeu& jeu) {
+bool pion_bloque(const type_pos& pos, const type_tableau& tableau, const type_regles& regles) {
     bool bloque = true;
-    for (const type_pos& d : deplacements(jeu.cavalier))
+    for (const type_pos& d : deplacements(regles.cavalier))
         if (tableau[pos.X + d.X][pos.Y + d.Y]) bloque = false;
     return bloque;
 }
 
 bool dep_valide(const type_pos& case_visee, const type_pos& pos, const type_tableau& tableau,
-                const etat_jeu& jeu) {
+                const type_regles& regles) {
     const bool libre = tableau[case_visee.X][case_visee.Y];
-    const bool un_coup = a_portee(case_visee.X, case_visee.Y, pos, 1, jeu);
+    const bool un_coup = a_portee(case_visee.X, case_visee.Y, pos, 1, regles);
     return libre && un_coup;
 }

@@ -20,11 +20,11 @@ float secondes_depuis_minuit() {
 
 generateur_horloge::generateur_horloge(horloge h) : horloge_(std::move(h)) {}
 
-void generateur_horloge::reseed() {
+void generateur_horloge::resemence() {
     // The same time of day gives the same sequence.
     moteur_.seed(std::bit_cast<uint32_t>(horloge_()));
 }
 
-float generateur_horloge::draw() {
+float generateur_horloge::tire() {
     return tirage_depuis_entier(static_cast<uint32_t>(moteur_()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The one pseudo-random generator of the game, used through two operations:
-// reseed from the time of day, and draw a float in [0, 1).
+// resemence reseeds it from the time of day, tire draws a float in [0, 1).
 
 #include <cstdint>
 #include <functional>
@@ -10,9 +10,9 @@ class generateur {
 public:
     virtual ~generateur() = default;
     // Seeds the sequence from the time of day.
-    virtual void reseed() = 0;
+    virtual void resemence() = 0;
     // The next value of the sequence, uniform in [0, 1); never 1.0.
-    virtual float draw() = 0;
+    virtual float tire() = 0;
 };
 
 // Seconds since local midnight, with their fraction.
@@ -26,8 +26,8 @@ public:
 
     explicit generateur_horloge(horloge h = secondes_depuis_minuit);
 
-    void reseed() override;
-    float draw() override;
+    void resemence() override;
+    float tire() override;
 
 private:
     horloge horloge_;

@@ -9,10 +9,10 @@ namespace {
 // The largest draw the generator can give, 1 - 2^-24.
 constexpr float tirage_max = 0x1.fffffep-1f;
 
-etat_jeu jeu_mouvement(bool cavalier) {
-    etat_jeu jeu;
-    jeu.cavalier = cavalier;
-    return jeu;
+type_regles regles_mouvement(bool cavalier) {
+    type_regles regles;
+    regles.cavalier = cavalier;
+    return regles;
 }
 
 TEST(ChoixDep2, ASingleFreeDestinationWinsWhateverTheDraws) {
@@ -20,12 +20,12 @@ TEST(ChoixDep2, ASingleFreeDestinationWinsWhateverTheDraws) {
     // before it in move order tie with the seed (0, 0) and each costs a draw;
     // none after it does.
     for (float r : {0.0f, 0.5f, tirage_max}) {
-        const etat_jeu jeu = jeu_mouvement(false);
+        const type_regles regles = regles_mouvement(false);
         type_tableau_dep t;
         t(1, 0) = 5.0f;
         generateur_script hasard{r, r, r, r};
         int16_t X = 6, Y = 6;
-        choix_dep2(X, Y, t, jeu, hasard);
+        choix_dep2(X, Y, t, regles, hasard);
         EXPECT_EQ(X, 7);
         EXPECT_EQ(Y, 6);
         EXPECT_EQ(hasard.journal(), "DDDD") << r;
@@ -44,7 +44,7 @@ TEST(ChoixDep2, AnEqualLaterOffsetReplacesTheChoiceWhenTwiceTheDrawRoundsToOne) 
         {tirage_max, false},
     };
     for (const cas& c : cases) {
-        const etat_jeu jeu = jeu_mouvement(false);
+        const type_regles regles = regles_mouvement(false);
         type_tableau_dep t;
         t(0, -1) = 7.0f;
         t(1, 1) = 7.0f;
@@ -53,7 +53,7 @@ TEST(ChoixDep2, AnEqualLaterOffsetReplacesTheChoiceWhenTwiceTheDrawRoundsToOne) 
         // (1, 1), tied with (0, -1).
         generateur_script hasard{0.0f, c.tirage};
         int16_t X = 6, Y = 6;
-        choix_dep2(X, Y, t, jeu, hasard);
+        choix_dep2(X, Y, t, regles, hasard);
         EXPECT_EQ(hasard.journal(), "DD");
         if (c.remplace) {
             EXPECT_EQ(X, 7) << c.tirage;
@@ -66,26 +66,26 @@ TEST(ChoixDep2, AnEqualLaterOffsetReplacesTheChoiceWhenTwiceTheDrawRoundsToOne) 
 }
 
 TEST(ChoixDep2, AllBlockedFollowsTheChainOfCoinFlips) {
-    const etat_jeu jeu = jeu_mouvement(true);
+    const type_regles regles = regles_mouvement(true);
     const type_tableau_dep t;  // a pawn that cannot move
     // Eight offsets, eight draws; only the sixth replaces: (2, -1).
     generateur_script hasard{0.0f, 0.9f, 0.1f, 0.8f, 0.2f, 0.5f, 0.0f, 0.75f};
     int16_t X = 6, Y = 6;
-    choix_dep2(X, Y, t, jeu, hasard);
+    choix_dep2(X, Y, t, regles, hasard);
     EXPECT_EQ(X, 8);
     EXPECT_EQ(Y, 5);
     EXPECT_EQ(hasard.restants(), 0u);
 }
 
 TEST(ChoixCasenoir, ASingleBestMoveIsTakenWithoutADraw) {
-    const etat_jeu jeu = jeu_mouvement(false);
+    const type_regles regles = regles_mouvement(false);
     type_tableau_dep t;
     t(-1, 1) = 12.0f;
     t(1, 1) = 11.0f;
     generateur_script hasard;
     type_pos pos{6, 6};
     float valeur = 0.0f;
-    choix_casenoir(pos, type_pos{5, 7}, valeur, t, jeu, hasard);
+    choix_casenoir(pos, type_pos{5, 7}, valeur, t, regles, hasard);
     EXPECT_EQ(pos, (type_pos{5, 7}));
     EXPECT_EQ(valeur, 12.0f);
     EXPECT_EQ(hasard.journal(), "");
@@ -116,14 +116,14 @@ TEST(ChoixCasenoir, TiesPreferTheDestinationsNotOneMoveFromEvite) {
         {"knight, two kept, second", true, {{-1, -2}, {1, -2}, {2, -1}}, {3, 5}, 0.5f, {8, 5}},
     };
     for (const cas& c : cases) {
-        const etat_jeu jeu = jeu_mouvement(c.cavalier);
+        const type_regles regles = regles_mouvement(c.cavalier);
         type_tableau_dep t;
         t(-2, 1) = 3.0f;  // a knight move of smaller value (not a king move)
         for (const type_pos& d : c.egaux) t(d) = 40.0f;
         generateur_script hasard{c.tirage};
         type_pos pos = depart;
         float valeur = 0.0f;
-        choix_casenoir(pos, c.evite, valeur, t, jeu, hasard);
+        choix_casenoir(pos, c.evite, valeur, t, regles, hasard);
         EXPECT_EQ(pos, c.attendu) << c.nom;
         EXPECT_EQ(valeur, 40.0f) << c.nom;
         EXPECT_EQ(hasard.journal(), "D") << c.nom;

@@ -9,10 +9,10 @@
 
 namespace {
 
-etat_jeu jeu_mouvement(bool cavalier) {
-    etat_jeu jeu;
-    jeu.cavalier = cavalier;
-    return jeu;
+type_regles regles_mouvement(bool cavalier) {
+    type_regles regles;
+    regles.cavalier = cavalier;
+    return regles;
 }
 
 struct valeur_attendue {
@@ -51,32 +51,35 @@ TEST(CompteCaseDep, CountsTheFreeDestinationsOfASquare) {
         {true, 5, 5, 8},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu = jeu_mouvement(c.cavalier);
-        pose_plateau(jeu, {"......", "......", "......", "......", "......", "......"});
-        EXPECT_EQ(compte_case_dep(c.X, c.Y, jeu.tableau, jeu), c.attendu)
+        type_regles regles = regles_mouvement(c.cavalier);
+        type_tableau tableau{};
+        pose_plateau(tableau, regles, {"......", "......", "......", "......", "......", "......"});
+        EXPECT_EQ(compte_case_dep(c.X, c.Y, tableau, regles), c.attendu)
             << (c.cavalier ? "knight" : "king") << " at (" << c.X << ", " << c.Y << ")";
     }
 
-    etat_jeu jeu = jeu_mouvement(false);
-    const auto p = pose_plateau(jeu, {"1#.", "##.", "..."});
-    EXPECT_EQ(compte_case_dep(p.pion1.X, p.pion1.Y, jeu.tableau, jeu), 0);
+    type_regles regles = regles_mouvement(false);
+    type_tableau tableau{};
+    const auto p = pose_plateau(tableau, regles, {"1#.", "##.", "..."});
+    EXPECT_EQ(compte_case_dep(p.pion1.X, p.pion1.Y, tableau, regles), 0);
 }
 
 TEST(CompteCaseDep2, AddsTheFreeDestinationsInMoveOrderRoundingEachSum) {
-    etat_jeu jeu = jeu_mouvement(false);
-    pose_plateau(jeu, {"...", ".#.", "..."});
+    type_regles regles = regles_mouvement(false);
+    type_tableau tableau{};
+    pose_plateau(tableau, regles, {"...", ".#.", "..."});
     type_tableau_travail t{};
     // Around (4, 4): (3, 3) first in move order, then (4, 3), (5, 3).
     t[3][3] = 16777216.0f;  // 2^24: adding 1 to it rounds back to it
     t[4][3] = 1.0f;
     t[5][3] = 1.0f;
     t[4][4] = 1000.0f;  // the wall at (4, 4) is not added
-    EXPECT_EQ(compte_case_dep2(4, 4, t, jeu.tableau, jeu), 16777216.0f);
+    EXPECT_EQ(compte_case_dep2(4, 4, t, tableau, regles), 16777216.0f);
 
     t[3][3] = 1.0f;
     t[5][3] = 0.0f;
     t[5][5] = 16777216.0f;  // last in move order: 1 + 1 + 2^24 is exact
-    EXPECT_EQ(compte_case_dep2(4, 4, t, jeu.tableau, jeu), 16777218.0f);
+    EXPECT_EQ(compte_case_dep2(4, 4, t, tableau, regles), 16777218.0f);
 }
 
 // A pass writes, on every playing square, exactly what compte_case_dep2
@@ -86,15 +89,16 @@ TEST(CompteCaseDep2, AddsTheFreeDestinationsInMoveOrderRoundingEachSum) {
 TEST(RempliTableau, WritesCompteCaseDep2OnEveryPlayingSquareAndNothingElse) {
     std::mt19937 g(77);
     for (int n = 0; n < 200; ++n) {
-        etat_jeu jeu = jeu_mouvement(n % 2 == 1);
-        jeu.largeur = jeu.hauteur = 12;
-        init_tableau(jeu.tableau, jeu);
-        jeu.largeur = static_cast<int16_t>(3 + g() % 10);
-        jeu.hauteur = static_cast<int16_t>(3 + g() % 10);
-        init_tableau(jeu.tableau, jeu);
-        for (int x = 3; x <= jeu.largeur + 2; ++x)
-            for (int y = 3; y <= jeu.hauteur + 2; ++y)
-                if (g() % 4 == 0) jeu.tableau[x][y] = false;
+        type_regles regles = regles_mouvement(n % 2 == 1);
+        type_tableau tableau{};
+        regles.largeur = regles.hauteur = 12;
+        init_tableau(tableau, regles);
+        regles.largeur = static_cast<int16_t>(3 + g() % 10);
+        regles.hauteur = static_cast<int16_t>(3 + g() % 10);
+        init_tableau(tableau, regles);
+        for (int x = 3; x <= regles.largeur + 2; ++x)
+            for (int y = 3; y <= regles.hauteur + 2; ++y)
+                if (g() % 4 == 0) tableau[x][y] = false;
         type_tableau_travail avant{};
         type_tableau_travail apres{};
         std::uniform_real_distribution<float> valeur(0.0f, 3.0e7f);
@@ -102,17 +106,16 @@ TEST(RempliTableau, WritesCompteCaseDep2OnEveryPlayingSquareAndNothingElse) {
             for (float& v : colonne) v = g() % 3 == 0 ? static_cast<float>(g() % 10) : valeur(g);
         for (auto& colonne : apres)
             for (float& v : colonne) v = -1.0f;
-        rempli_tableau(apres, avant, jeu.tableau, jeu);
+        rempli_tableau(apres, avant, tableau, regles);
         for (int x = 0; x < taille_tableau; ++x)
             for (int y = 0; y < taille_tableau; ++y) {
                 const bool jouable =
-                    x >= 3 && x <= jeu.largeur + 2 && y >= 3 && y <= jeu.hauteur + 2;
-                const float attendu =
-                    !jouable ? -1.0f
-                    : jeu.tableau[x][y]
-                        ? compte_case_dep2(static_cast<int16_t>(x), static_cast<int16_t>(y), avant,
-                                           jeu.tableau, jeu)
-                        : 0.0f;
+                    x >= 3 && x <= regles.largeur + 2 && y >= 3 && y <= regles.hauteur + 2;
+                const float attendu = !jouable        ? -1.0f
+                                      : tableau[x][y] ? compte_case_dep2(static_cast<int16_t>(x),
+                                                                         static_cast<int16_t>(y),
+                                                                         avant, tableau, regles)
+                                                      : 0.0f;
                 ASSERT_EQ(apres[x][y], attendu) << "(" << x << ", " << y << ") board " << n;
             }
     }
@@ -125,15 +128,16 @@ TEST(CalculTabDep, KingOnThreeByThreeCountsWalksOfDepthPlusOneMoves) {
     };
     const cas cases[] = {{0, 5, 5, 8}, {1, 28, 28, 42}, {2, 154, 154, 234}};
     for (const cas& c : cases) {
-        etat_jeu jeu = jeu_mouvement(false);
-        const auto p = pose_plateau(jeu, {"1..", "...", "..."});
-        const type_tableau avant = jeu.tableau;
+        type_regles regles = regles_mouvement(false);
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, {"1..", "...", "..."});
+        const type_tableau avant = tableau;
         type_tableau_dep t;
         t(-2, -2) = 99.0f;  // every cell is written
-        calcul_tab_dep(p.pion1.X, p.pion1.Y, t, c.profondeur, jeu.tableau, jeu);
+        calcul_tab_dep(p.pion1.X, p.pion1.Y, t, c.profondeur, tableau, regles);
         SCOPED_TRACE(c.profondeur);
         verifie_table(t, {{1, 0, c.droite}, {0, 1, c.bas}, {1, 1, c.diagonale}});
-        EXPECT_EQ(jeu.tableau, avant);
+        EXPECT_EQ(tableau, avant);
     }
 }
 
@@ -144,48 +148,51 @@ TEST(CalculTabDep, KnightCountsItsOwnSquareAsFreeAndLeavesItBlocked) {
     };
     const cas cases[] = {{0, 6}, {1, 29}};
     for (const cas& c : cases) {
-        etat_jeu jeu = jeu_mouvement(true);
-        const auto p = pose_plateau(
-            jeu, {"1.....", "......", "......", "......", "......", "......"});
-        type_tableau attendu = jeu.tableau;
+        type_regles regles = regles_mouvement(true);
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles,
+                                    {"1.....", "......", "......", "......", "......", "......"});
+        type_tableau attendu = tableau;
         type_tableau_dep t;
-        calcul_tab_dep(p.pion1.X, p.pion1.Y, t, c.profondeur, jeu.tableau, jeu);
+        calcul_tab_dep(p.pion1.X, p.pion1.Y, t, c.profondeur, tableau, regles);
         SCOPED_TRACE(c.profondeur);
         verifie_table(t, {{1, 2, c.valeur}, {2, 1, c.valeur}});
-        EXPECT_EQ(jeu.tableau, attendu);
+        EXPECT_EQ(tableau, attendu);
 
         // A free square evaluated with knight moves is blocked afterwards.
-        calcul_tab_dep(5, 5, t, c.profondeur, jeu.tableau, jeu);
+        calcul_tab_dep(5, 5, t, c.profondeur, tableau, regles);
         attendu[5][5] = false;
-        EXPECT_EQ(jeu.tableau, attendu);
+        EXPECT_EQ(tableau, attendu);
     }
 }
 
 TEST(CalculTabDep, BlockedDestinationsAndTheOwnSquareAreWorthNothing) {
-    etat_jeu jeu = jeu_mouvement(false);
-    pose_plateau(jeu, {"....", ".#..", "....", "...."});
-    const type_tableau avant = jeu.tableau;
+    type_regles regles = regles_mouvement(false);
+    type_tableau tableau{};
+    pose_plateau(tableau, regles, {"....", ".#..", "....", "...."});
+    const type_tableau avant = tableau;
     type_tableau_dep t;
     // From the free square (5, 5): the wall at (4, 4) is (-1, -1).
-    calcul_tab_dep(5, 5, t, 3, jeu.tableau, jeu);
+    calcul_tab_dep(5, 5, t, 3, tableau, regles);
     EXPECT_EQ(t(-1, -1), 0.0f);
     EXPECT_EQ(t(0, 0), 0.0f);
     EXPECT_GT(t(1, 1), 0.0f);
-    EXPECT_EQ(jeu.tableau, avant);  // king moves change nothing
+    EXPECT_EQ(tableau, avant);  // king moves change nothing
 }
 
 TEST(CalculTabDep, DepthZeroAndNegativeDepthsGiveTheSameTable) {
     for (bool cavalier : {false, true}) {
-        etat_jeu jeu = jeu_mouvement(cavalier);
-        const auto p = pose_plateau(jeu, {".....", ".#...", "..1..", "...#.", "....."});
+        type_regles regles = regles_mouvement(cavalier);
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, {".....", ".#...", "..1..", "...#.", "....."});
         type_tableau_dep zero, negatif;
-        calcul_tab_dep(p.pion1.X, p.pion1.Y, zero, 0, jeu.tableau, jeu);
+        calcul_tab_dep(p.pion1.X, p.pion1.Y, zero, 0, tableau, regles);
         for (int16_t profondeur : {-1, -24}) {
-            calcul_tab_dep(p.pion1.X, p.pion1.Y, negatif, profondeur, jeu.tableau, jeu);
+            calcul_tab_dep(p.pion1.X, p.pion1.Y, negatif, profondeur, tableau, regles);
             EXPECT_EQ(negatif.valeurs, zero.valeurs) << profondeur;
         }
         if (!cavalier) {
-            EXPECT_EQ(zero(1, 0), compte_case_dep(6, 5, jeu.tableau, jeu));
+            EXPECT_EQ(zero(1, 0), compte_case_dep(6, 5, tableau, regles));
         }
     }
 }
@@ -194,11 +201,12 @@ TEST(GereTableau, EachPassReadsOnlyThePreviousOne) {
     // A 3 by 1 strip of free squares in a 3 by 3 board: with the previous
     // pass only, the middle square of the strip gets 1 + 1 + 1 = 3 after one
     // pass from all ones; a pass that reused its own results would differ.
-    etat_jeu jeu = jeu_mouvement(false);
-    pose_plateau(jeu, {"...", "###", "###"});
+    type_regles regles = regles_mouvement(false);
+    type_tableau tableau{};
+    pose_plateau(tableau, regles, {"...", "###", "###"});
     type_tableau_travail t{};
     for (int x = 3; x <= 5; ++x) t[x][3] = 1.0f;
-    gere_tableau(t, 2, jeu.tableau, jeu);
+    gere_tableau(t, 2, tableau, regles);
     // Pass 1: 2, 3, 2. Pass 2: 5, 7, 5.
     EXPECT_EQ(t[3][3], 5.0f);
     EXPECT_EQ(t[4][3], 7.0f);

@@ -37,19 +37,20 @@ TEST(ChoixDepAnticipe, PlaysTheLargestSumOfOwnAndReplyValueWithinTheRatioBound) 
         {10, 0, false},   // a blocked second move is never scored
     };
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        const auto p = pose_plateau(jeu, {"2....", "#....", "..1..", ".....", "....."});
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, {"2....", "#....", "..1..", ".....", "....."});
+        const type_tableau avant = tableau;
         const type_classe classe = deux_candidats({-1, -1, c.valeur1}, {1, 1, c.valeur2});
         generateur_script hasard;
         type_pos pos = p.pion1;
         type_pos case_mur{};
-        choix_dep_anticipe(pos, case_mur, p.pion2, classe, jeu.tableau, jeu, hasard);
+        choix_dep_anticipe(pos, case_mur, p.pion2, classe, tableau, regles, hasard);
         SCOPED_TRACE(testing::Message() << c.valeur1 << " / " << c.valeur2);
         EXPECT_EQ(pos, c.second ? (type_pos{6, 6}) : (type_pos{4, 4}));
         EXPECT_EQ(case_mur, c.second ? (type_pos{4, 4}) : (type_pos{4, 3}));
         EXPECT_EQ(hasard.journal(), "");
-        EXPECT_EQ(jeu.tableau, avant);
+        EXPECT_EQ(tableau, avant);
     }
 }
 
@@ -58,9 +59,10 @@ TEST(ChoixDepAnticipe, PlaysTheLargestSumOfOwnAndReplyValueWithinTheRatioBound) 
 // 8, 8: candidate 2 wins (2 < 3), then candidate 3 is measured against
 // candidate 2 (0 < 1), not against candidate 1 (2 < 1 would keep candidate 2).
 TEST(ChoixDepAnticipe, EachCandidateIsMeasuredAgainstTheCurrentBest) {
-    etat_jeu jeu;
-    const auto p = pose_plateau(jeu, {"2....", "#....", "..1..", ".....", "....."});
-    const type_tableau avant = jeu.tableau;
+    type_regles regles;
+    type_tableau tableau{};
+    const auto p = pose_plateau(tableau, regles, {"2....", "#....", "..1..", ".....", "....."});
+    const type_tableau avant = tableau;
     type_classe classe;
     const type_dep liste[] = {{-1, -1, 10}, {0, -1, 8}, {1, 1, 8},  {1, 0, 0},
                               {-1, 1, 0},   {1, -1, 0}, {-1, 0, 0}, {0, 1, 0}};
@@ -68,34 +70,36 @@ TEST(ChoixDepAnticipe, EachCandidateIsMeasuredAgainstTheCurrentBest) {
     generateur_script hasard;
     type_pos pos = p.pion1;
     type_pos case_mur{};
-    choix_dep_anticipe(pos, case_mur, p.pion2, classe, jeu.tableau, jeu, hasard);
+    choix_dep_anticipe(pos, case_mur, p.pion2, classe, tableau, regles, hasard);
     EXPECT_EQ(pos, (type_pos{6, 6}));
     EXPECT_EQ(case_mur, (type_pos{4, 4}));
     EXPECT_EQ(hasard.journal(), "");
-    EXPECT_EQ(jeu.tableau, avant);
+    EXPECT_EQ(tableau, avant);
 }
 
 TEST(ChoixDepAnticipe, AMoveThatLeavesTheOpponentWithoutAMoveLosesToOneThatDoesNot) {
-    etat_jeu jeu;
+    type_regles regles;
+    type_tableau tableau{};
     // The opponent's only move is (4, 4): candidate 1 takes it.
-    const auto p = pose_plateau(jeu, {"2#...", "#....", "..1..", ".....", "....."});
-    const type_tableau avant = jeu.tableau;
+    const auto p = pose_plateau(tableau, regles, {"2#...", "#....", "..1..", ".....", "....."});
+    const type_tableau avant = tableau;
     const type_classe classe = deux_candidats({-1, -1, 10}, {1, 1, 7});
     // Candidate 1: the wall goes on a random free square (6, 6).
     generateur_script hasard{0.5f, 0.5f};
     type_pos pos = p.pion1;
     type_pos case_mur{};
-    choix_dep_anticipe(pos, case_mur, p.pion2, classe, jeu.tableau, jeu, hasard);
+    choix_dep_anticipe(pos, case_mur, p.pion2, classe, tableau, regles, hasard);
     EXPECT_EQ(hasard.journal(), "RDD");
     EXPECT_EQ(pos, (type_pos{6, 6}));
     EXPECT_EQ(case_mur, (type_pos{4, 4}));
-    EXPECT_EQ(jeu.tableau, avant);
+    EXPECT_EQ(tableau, avant);
 }
 
 TEST(ChoixDepAnticipe, ScoresAtMostSevenCandidates) {
-    etat_jeu jeu;
+    type_regles regles;
+    type_tableau tableau{};
     // The opponent's two moves tie, so each scoring costs one draw.
-    const auto p = pose_plateau(jeu, {
+    const auto p = pose_plateau(tableau, regles, {
         "2...........",
         ".#..........",
         "............",
@@ -116,7 +120,7 @@ TEST(ChoixDepAnticipe, ScoresAtMostSevenCandidates) {
     generateur_script hasard{0, 0, 0, 0, 0, 0, 0, 0};
     type_pos pos = p.pion1;
     type_pos case_mur{};
-    choix_dep_anticipe(pos, case_mur, p.pion2, classe, jeu.tableau, jeu, hasard);
+    choix_dep_anticipe(pos, case_mur, p.pion2, classe, tableau, regles, hasard);
     EXPECT_EQ(hasard.journal(), "DDDDDDD");
     EXPECT_EQ(pos, (type_pos{12, 12}));
     EXPECT_EQ(case_mur, (type_pos{4, 3}));  // the first of the tie
@@ -132,41 +136,44 @@ TEST(ChoixDepAnticipe, RepliesAreValuedAtTheDepthOfThePlayerToMove) {
     };
     const cas cases[] = {{{1, 0, 0}, false}, {{0, 1, 0}, true}};
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        jeu.joueur_courant = 1;
-        jeu.maxtaille_joueur = c.profondeurs;
-        const auto p = pose_plateau(jeu, {"2....", "#....", "..1..", ".....", "....."});
+        type_regles regles;
+        type_tableau tableau{};
+        regles.joueur_courant = 1;
+        regles.maxtaille_joueur = c.profondeurs;
+        const auto p = pose_plateau(tableau, regles, {"2....", "#....", "..1..", ".....", "....."});
         const type_classe classe = deux_candidats({-1, -1, 20}, {1, 1, 14});
         generateur_script hasard;
         type_pos pos = p.pion1;
         type_pos case_mur{};
-        choix_dep_anticipe(pos, case_mur, p.pion2, classe, jeu.tableau, jeu, hasard);
+        choix_dep_anticipe(pos, case_mur, p.pion2, classe, tableau, regles, hasard);
         EXPECT_EQ(pos, c.second ? (type_pos{6, 6}) : (type_pos{4, 4}));
     }
 }
 
 TEST(ChoixDepNiveau, LevelsOtherThanThreePlayTheBestValueAtOnce) {
     for (int16_t niveau : {1, 2, 4}) {
-        etat_jeu jeu;
-        const auto p = pose_plateau(jeu, {"1..", "...", "..2"});
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, {"1..", "...", "..2"});
+        const type_tableau avant = tableau;
         // Values (1, 0) 5, (0, 1) 5, (1, 1) 7: draws for the four blocked
         // offsets before (1, 0) and for (0, 1).
         generateur_script hasard{0, 0, 0, 0, 0};
         type_pos pos = p.pion1;
         type_pos case_mur{9, 9};
-        choix_dep_niveau(pos, p.pion2, case_mur, 0, niveau, jeu.tableau, jeu, hasard);
+        choix_dep_niveau(pos, p.pion2, case_mur, 0, niveau, tableau, regles, hasard);
         EXPECT_EQ(pos, (type_pos{4, 4})) << niveau;
         EXPECT_EQ(case_mur, (type_pos{9, 9})) << niveau;
         EXPECT_EQ(hasard.journal(), "DDDDD") << niveau;
-        EXPECT_EQ(jeu.tableau, avant);
+        EXPECT_EQ(tableau, avant);
     }
 }
 
 TEST(ChoixDepNiveau, LevelThreeLooksAheadAndGivesItsWallSquare) {
-    etat_jeu jeu;
-    const auto p = pose_plateau(jeu, {"1..", "...", "..2"});
-    const type_tableau avant = jeu.tableau;
+    type_regles regles;
+    type_tableau tableau{};
+    const auto p = pose_plateau(tableau, regles, {"1..", "...", "..2"});
+    const type_tableau avant = tableau;
     // Ranked: (1, 1) 7, (0, 1) 5, (1, 0) 5. After (1, 1) the opponent's
     // replies (5, 4) and (4, 5) tie at 4, both next to (4, 4): one draw.
     // After (0, 1) or (1, 0) its best reply is (4, 4), worth 7: 7 + 5 beats
@@ -174,27 +181,28 @@ TEST(ChoixDepNiveau, LevelThreeLooksAheadAndGivesItsWallSquare) {
     generateur_script hasard{0.0f};
     type_pos pos = p.pion1;
     type_pos case_mur{};
-    choix_dep_niveau(pos, p.pion2, case_mur, 0, 3, jeu.tableau, jeu, hasard);
+    choix_dep_niveau(pos, p.pion2, case_mur, 0, 3, tableau, regles, hasard);
     EXPECT_EQ(pos, (type_pos{3, 4}));
     EXPECT_EQ(case_mur, (type_pos{4, 4}));
     EXPECT_EQ(hasard.journal(), "D");
-    EXPECT_EQ(jeu.tableau, avant);
+    EXPECT_EQ(tableau, avant);
 }
 
 TEST(ChoixDepNiveau, APawnThatCannotMoveTakesTheFirstRankedOffset) {
     for (bool cavalier : {false, true}) {
-        etat_jeu jeu;
-        jeu.cavalier = cavalier;
-        const auto p = pose_plateau(jeu, {"1##..", "###..", "##...", "....2"});
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        regles.cavalier = cavalier;
+        const auto p = pose_plateau(tableau, regles, {"1##..", "###..", "##...", "....2"});
+        const type_tableau avant = tableau;
         generateur_script hasard{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         type_pos pos = p.pion1;
         type_pos case_mur{};
-        choix_dep_niveau(pos, p.pion2, case_mur, 0, 3, jeu.tableau, jeu, hasard);
+        choix_dep_niveau(pos, p.pion2, case_mur, 0, 3, tableau, regles, hasard);
         // The last offset in move order: (1, 1) for the king, (2, 1) for
         // the knight, onto a blocked square.
         EXPECT_EQ(pos, cavalier ? (type_pos{5, 4}) : (type_pos{4, 4}));
-        EXPECT_EQ(jeu.tableau, avant);
+        EXPECT_EQ(tableau, avant);
     }
 }
 

@@ -27,17 +27,18 @@ struct cas_decision {
 };
 
 void verifie_decision(const cas_decision& c) {
-    etat_jeu jeu;
-    jeu.cavalier = c.cavalier;
-    const auto p = pose_plateau(jeu, c.plateau);
-    const type_tableau avant = jeu.tableau;
+    type_regles regles;
+    type_tableau tableau{};
+    regles.cavalier = c.cavalier;
+    const auto p = pose_plateau(tableau, regles, c.plateau);
+    const type_tableau avant = tableau;
     generateur_script hasard = tirages_nuls();
     type_pos pos = p.pion1;
     type_pos case_mur{};
-    dep_ordi(pos, p.pion2, case_mur, c.profondeur, c.niveau, jeu.tableau, jeu, hasard);
+    dep_ordi(pos, p.pion2, case_mur, c.profondeur, c.niveau, tableau, regles, hasard);
     EXPECT_EQ(pos, c.attendu) << c.nom;
     EXPECT_EQ(hasard.journal(), c.journal) << c.nom;
-    EXPECT_EQ(jeu.tableau, avant) << c.nom;
+    EXPECT_EQ(tableau, avant) << c.nom;
 }
 
 TEST(DepOrdi, BlocksTheOpponentsLastSquaresWhenClose) {
@@ -137,9 +138,10 @@ TEST(DepCaseCommune, TakesTheLeastRankSumWithinTheRatioBound) {
         {"no common square", {{1, -1, 9}, {1, 0, 9}}, adv, mur, {4, 5}, "DD"},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        const auto p = pose_plateau(jeu, c.plateau);
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, c.plateau);
+        const type_tableau avant = tableau;
         // Fill both lists with the eight king offsets, given ones first.
         auto remplis = [](const std::vector<type_dep>& debut) {
             type_classe l;
@@ -159,28 +161,28 @@ TEST(DepCaseCommune, TakesTheLeastRankSumWithinTheRatioBound) {
         generateur_script hasard = tirages_nuls();
         type_pos pos = p.pion1;
         type_pos case_mur{};
-        dep_case_commune(pos, case_mur, p.pion2, classe, classe_adv, 0, 2, jeu.tableau, jeu,
-                         hasard);
+        dep_case_commune(pos, case_mur, p.pion2, classe, classe_adv, 0, 2, tableau, regles, hasard);
         EXPECT_EQ(pos, c.attendu) << c.nom;
         EXPECT_EQ(hasard.journal(), c.journal) << c.nom;
-        EXPECT_EQ(jeu.tableau, avant) << c.nom;
+        EXPECT_EQ(tableau, avant) << c.nom;
     }
 }
 
 TEST(DepBlockage, KnightOnTheFirstColumnAndRowReadsOnlyTheBoard) {
     // Half of the jumps from (3, 3) land in the frame; the sanitizer build
     // checks that none of their destinations is read.
-    etat_jeu jeu;
-    jeu.cavalier = true;
-    const auto p = pose_plateau(jeu, {"1....", ".....", ".....", "...2.", "....."});
+    type_regles regles;
+    type_tableau tableau{};
+    regles.cavalier = true;
+    const auto p = pose_plateau(tableau, regles, {"1....", ".....", ".....", "...2.", "....."});
     type_pos pos = p.pion1;
-    EXPECT_FALSE(dep_blockage(pos, p.pion2, jeu.tableau, jeu));
+    EXPECT_FALSE(dep_blockage(pos, p.pion2, tableau, regles));
     EXPECT_EQ(pos, (type_pos{4, 5}));  // one jump from (6, 6), first in move order
 
     // No square one jump from both: unchanged.
     pos = p.pion1;
     const type_pos loin{7, 7};
-    EXPECT_TRUE(dep_blockage(pos, loin, jeu.tableau, jeu));
+    EXPECT_TRUE(dep_blockage(pos, loin, tableau, regles));
     EXPECT_EQ(pos, p.pion1);
 }
 

@@ -23,7 +23,7 @@ void PrintTo(const entree& e, std::ostream* os) {
 }
 
 TEST(ClasseDep, SortsByDecreasingValueLaterOffsetFirstAmongEquals) {
-    etat_jeu jeu;
+    type_regles regles;
     type_tableau_dep t;
     t(-1, -1) = 5;
     t(0, -1) = 7;
@@ -34,22 +34,22 @@ TEST(ClasseDep, SortsByDecreasingValueLaterOffsetFirstAmongEquals) {
     t(0, 1) = 3;
     t(1, 1) = 0;
     type_classe classe;
-    classe_dep(classe, t, jeu);
+    classe_dep(classe, t, regles);
     const std::vector<entree> attendu{{-1, 1, 7}, {1, -1, 7}, {0, -1, 7}, {-1, -1, 5},
                                       {0, 1, 3},  {1, 0, 3},  {1, 1, 0},  {-1, 0, 0}};
     EXPECT_EQ(liste(classe), attendu);
 }
 
 TEST(ClasseDep, KnightValuesWithATie) {
-    etat_jeu jeu;
-    jeu.cavalier = true;
+    type_regles regles;
+    regles.cavalier = true;
     type_tableau_dep t;
     t(-1, -2) = 29;
     t(2, 1) = 29;
     t(1, 2) = 30;
     t(-2, 1) = 1;
     type_classe classe;
-    classe_dep(classe, t, jeu);
+    classe_dep(classe, t, regles);
     const std::vector<entree> attendu{{1, 2, 30},  {2, 1, 29},   {-1, -2, 29}, {-2, 1, 1},
                                       {2, -1, 0},  {-2, -1, 0},  {-1, 2, 0},   {1, -2, 0}};
     EXPECT_EQ(liste(classe), attendu);
@@ -61,10 +61,10 @@ TEST(ClasseDep, APawnThatCannotMoveListsItsMovesInReverseOrder) {
     const std::vector<entree> cavalier{{2, 1, 0},  {-2, 1, 0}, {2, -1, 0}, {-2, -1, 0},
                                        {1, 2, 0},  {-1, 2, 0}, {1, -2, 0}, {-1, -2, 0}};
     for (bool c : {false, true}) {
-        etat_jeu jeu;
-        jeu.cavalier = c;
+        type_regles regles;
+        regles.cavalier = c;
         type_classe classe;
-        classe_dep(classe, type_tableau_dep{}, jeu);
+        classe_dep(classe, type_tableau_dep{}, regles);
         EXPECT_EQ(liste(classe), c ? cavalier : roi);
     }
 }

@@ -35,11 +35,12 @@ TEST(BandeCentrale, SkipsThreeTenthsAndKeepsSixTenthsOfEveryAxis) {
 TEST(PlacePionOrdi, DrawsTheCornersOfTheBandOnEveryBoardSize) {
     for (int n = 3; n <= 12; ++n)
         for (float r : {0.0f, tirage_max}) {
-            etat_jeu jeu;
-            pose_plateau(jeu, plateau_vide(n, 15 - n));
-            const type_tableau avant = jeu.tableau;
-            const type_bande colonnes = bande_centrale(jeu.largeur);
-            const type_bande lignes = bande_centrale(jeu.hauteur);
+            type_regles regles;
+            type_tableau tableau{};
+            pose_plateau(tableau, regles, plateau_vide(n, 15 - n));
+            const type_tableau avant = tableau;
+            const type_bande colonnes = bande_centrale(regles.largeur);
+            const type_bande lignes = bande_centrale(regles.hauteur);
             const int16_t bord = r == 0.0f ? 0 : 1;
             const type_pos tire{
                 static_cast<int16_t>(3 + colonnes.saut + bord * (colonnes.largeur - 1)),
@@ -47,12 +48,12 @@ TEST(PlacePionOrdi, DrawsTheCornersOfTheBandOnEveryBoardSize) {
             // Two draws for the square, up to eight coin flips after.
             generateur_script hasard{r, r, 0, 0, 0, 0, 0, 0, 0, 0};
             type_pos pos{};
-            place_pion_ordi(pos, 0, jeu.tableau, jeu, hasard);
+            place_pion_ordi(pos, 0, tableau, regles, hasard);
             EXPECT_EQ(hasard.journal().substr(0, 3), "RDD") << n;
-            EXPECT_TRUE(a_portee(pos.X, pos.Y, tire, 1, jeu)) << n << " " << r;
+            EXPECT_TRUE(a_portee(pos.X, pos.Y, tire, 1, regles)) << n << " " << r;
             EXPECT_FALSE(pos == tire) << n;
-            EXPECT_TRUE(jeu.tableau[pos.X][pos.Y]);
-            EXPECT_EQ(jeu.tableau, avant);
+            EXPECT_TRUE(tableau[pos.X][pos.Y]);
+            EXPECT_EQ(tableau, avant);
         }
 }
 
@@ -63,30 +64,33 @@ TEST(PlacePionOrdi, TwelveByThreeDrawsColumnsSixToTwelveOnRowThree) {
     };
     const cas cases[] = {{0.0f, 0.0f, {6, 3}}, {0.5f, tirage_max, {9, 3}}, {tirage_max, 0.3f, {12, 3}}};
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        jeu.cavalier = true;
-        pose_plateau(jeu, plateau_vide(12, 3));
+        type_regles regles;
+        type_tableau tableau{};
+        regles.cavalier = true;
+        pose_plateau(tableau, regles, plateau_vide(12, 3));
         generateur_script hasard{c.r1, c.r2, 0, 0, 0, 0, 0, 0, 0, 0};
         type_pos pos{};
-        place_pion_ordi(pos, 4, jeu.tableau, jeu, hasard);
-        EXPECT_TRUE(a_portee(pos.X, pos.Y, c.tire, 1, jeu)) << c.tire.X;
-        EXPECT_TRUE(jeu.tableau[pos.X][pos.Y]);
+        place_pion_ordi(pos, 4, tableau, regles, hasard);
+        EXPECT_TRUE(a_portee(pos.X, pos.Y, c.tire, 1, regles)) << c.tire.X;
+        EXPECT_TRUE(tableau[pos.X][pos.Y]);
     }
 }
 
 TEST(PlacePionOrdi, ATakenSquareCostsANewAttemptWithItsOwnReseed) {
-    etat_jeu jeu;
-    const auto p = pose_plateau(jeu, {"......", "......", "......", "...2..", "......", "......"});
+    type_regles regles;
+    type_tableau tableau{};
+    const auto p =
+        pose_plateau(tableau, regles, {"......", "......", "......", "...2..", "......", "......"});
     // (6, 6), the other pawn's square, first; then (5, 5).
     generateur_script hasard{tirage_max, tirage_max, 0.5f, 0.5f};
     hasard.ajoute({0, 0, 0, 0, 0, 0, 0, 0});
     type_pos pos{};
     ASSERT_EQ(p.pion2, (type_pos{6, 6}));
-    place_pion_ordi(pos, 0, jeu.tableau, jeu, hasard);
+    place_pion_ordi(pos, 0, tableau, regles, hasard);
     EXPECT_EQ(hasard.journal().substr(0, 6), "RDDRDD");
-    EXPECT_TRUE(a_portee(pos.X, pos.Y, type_pos{5, 5}, 1, jeu));
+    EXPECT_TRUE(a_portee(pos.X, pos.Y, type_pos{5, 5}, 1, regles));
     EXPECT_FALSE(pos == p.pion2);
-    EXPECT_TRUE(jeu.tableau[pos.X][pos.Y]);
+    EXPECT_TRUE(tableau[pos.X][pos.Y]);
 }
 
 TEST(PlacePionOrdi, ThreeByThreeStartsFromTheCorner) {
@@ -107,19 +111,20 @@ TEST(PlacePionOrdi, ThreeByThreeStartsFromTheCorner) {
         {"knight, pawn on (4, 5)", true, {"...", "...", ".2."}, 0.5f, {5, 4}, "RDDDDDDDDD"},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        jeu.cavalier = c.cavalier;
-        pose_plateau(jeu, c.plateau);
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        regles.cavalier = c.cavalier;
+        pose_plateau(tableau, regles, c.plateau);
+        const type_tableau avant = tableau;
         generateur_script hasard{tirage_max, 0.3f};
         // R, the two draws of the square, then coin flips: the last decides.
         for (std::size_t k = 4; k < c.journal.size(); ++k) hasard.ajoute({0.0f});
         hasard.ajoute({c.pile_ou_face});
         type_pos pos{};
-        place_pion_ordi(pos, 0, jeu.tableau, jeu, hasard);
+        place_pion_ordi(pos, 0, tableau, regles, hasard);
         EXPECT_EQ(pos, c.attendu) << c.nom;
         EXPECT_EQ(hasard.journal(), c.journal) << c.nom;
-        EXPECT_EQ(jeu.tableau, avant) << c.nom;
+        EXPECT_EQ(tableau, avant) << c.nom;
     }
 }
 
@@ -146,40 +151,42 @@ TEST(PlacePionOrdi, ThreeByThreeWithTheCornerTakenDrawsAmongTheOtherSquares) {
         {"knight, last", true, {"2..", "...", "..."}, tirage_max, {5, 5}, {0, 0}},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        jeu.cavalier = c.cavalier;
-        pose_plateau(jeu, c.plateau);
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        regles.cavalier = c.cavalier;
+        pose_plateau(tableau, regles, c.plateau);
+        const type_tableau avant = tableau;
         generateur_script hasard{c.tirage, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
         type_pos pos{};
-        place_pion_ordi(pos, 0, jeu.tableau, jeu, hasard);
+        place_pion_ordi(pos, 0, tableau, regles, hasard);
         EXPECT_EQ(hasard.journal().substr(0, 2), "RD") << c.nom;
         EXPECT_EQ(hasard.journal().find('R', 1), std::string::npos) << c.nom;
-        EXPECT_TRUE(jeu.tableau[pos.X][pos.Y]) << c.nom;
-        EXPECT_TRUE(a_portee(pos.X, pos.Y, c.tire, 1, jeu)) << c.nom;
+        EXPECT_TRUE(tableau[pos.X][pos.Y]) << c.nom;
+        EXPECT_TRUE(a_portee(pos.X, pos.Y, c.tire, 1, regles)) << c.nom;
         EXPECT_FALSE(pos == c.tire) << c.nom;
         if (!(c.attendu == type_pos{0, 0})) {
             EXPECT_EQ(pos, c.attendu) << c.nom;
         }
-        EXPECT_EQ(jeu.tableau, avant) << c.nom;
+        EXPECT_EQ(tableau, avant) << c.nom;
     }
 }
 
 TEST(PlacePionOrdi, WithoutAnySquareToMoveToItTakesAFreeSquare) {
     // King: the free squares (5, 3), (3, 5), (5, 5) have no free neighbour.
-    etat_jeu jeu;
-    pose_plateau(jeu, {"2#.", "###", ".#."});
+    type_regles regles;
+    type_tableau tableau{};
+    pose_plateau(tableau, regles, {"2#.", "###", ".#."});
     generateur_script hasard{0.5f};
     type_pos pos{};
-    place_pion_ordi(pos, 0, jeu.tableau, jeu, hasard);
+    place_pion_ordi(pos, 0, tableau, regles, hasard);
     EXPECT_EQ(pos, (type_pos{5, 3}));  // second of (3, 5), (5, 3), (5, 5)
     EXPECT_EQ(hasard.journal(), "RD");
 
     // A full board: nothing to draw, pos is left alone.
-    pose_plateau(jeu, {"2##", "###", "##1"});
+    pose_plateau(tableau, regles, {"2##", "###", "##1"});
     generateur_script rien;
     pos = type_pos{7, 7};
-    place_pion_ordi(pos, 0, jeu.tableau, jeu, rien);
+    place_pion_ordi(pos, 0, tableau, regles, rien);
     EXPECT_EQ(pos, (type_pos{7, 7}));
     EXPECT_EQ(rien.journal(), "");
 }

@@ -9,23 +9,24 @@ namespace {
 
 TEST(PlaceCasenoir, APawnThatCannotMoveGetsARandomFreeSquareAndTheLowestValue) {
     for (bool cavalier : {false, true}) {
-        etat_jeu jeu;
-        jeu.cavalier = cavalier;
+        type_regles regles;
+        type_tableau tableau{};
+        regles.cavalier = cavalier;
         // Both kinds: the pawn at (3, 3) has no free destination.
-        const auto p = pose_plateau(jeu, {"2##", "###", "##."});
-        const type_tableau avant = jeu.tableau;
+        const auto p = pose_plateau(tableau, regles, {"2##", "###", "##."});
+        const type_tableau avant = tableau;
         // case_hasard: a reseed, (3, 3) drawn (taken), then (5, 5), the only
         // free square.
         generateur_script hasard{0.0f, 0.0f, 0.6f, 0.6f};
         type_pos dest = p.pion2;
         float valeur = 0.0f;
         const int16_t profondeur = 6;
-        place_casenoir(dest, type_pos{4, 4}, p.pion2, valeur, profondeur, jeu.tableau, jeu, hasard);
+        place_casenoir(dest, type_pos{4, 4}, p.pion2, valeur, profondeur, tableau, regles, hasard);
         EXPECT_EQ(dest, (type_pos{5, 5}));
         EXPECT_EQ(valeur, -9.9999998E+30f);
         EXPECT_EQ(valeur, static_cast<float>(-1E+31));
         EXPECT_EQ(hasard.journal(), "RDDDD");
-        EXPECT_EQ(jeu.tableau, avant);
+        EXPECT_EQ(tableau, avant);
     }
 }
 
@@ -46,19 +47,20 @@ TEST(PlaceCasenoir, PredictsThePawnsBestDestinationAtTheGivenDepth) {
         {false, {"2..", "...", "..."}, 2, {4, 4}, 234},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu;
-        jeu.cavalier = c.cavalier;
-        const auto p = pose_plateau(jeu, c.plateau);
-        const type_tableau avant = jeu.tableau;
+        type_regles regles;
+        type_tableau tableau{};
+        regles.cavalier = c.cavalier;
+        const auto p = pose_plateau(tableau, regles, c.plateau);
+        const type_tableau avant = tableau;
         generateur_script hasard;
         type_pos dest = p.pion2;
         float valeur = 0.0f;
-        place_casenoir(dest, type_pos{9, 9}, p.pion2, valeur, c.profondeur, jeu.tableau, jeu,
+        place_casenoir(dest, type_pos{9, 9}, p.pion2, valeur, c.profondeur, tableau, regles,
                        hasard);
         EXPECT_EQ(dest, c.attendu);
         EXPECT_EQ(valeur, c.valeur);
         EXPECT_EQ(hasard.journal(), "");
-        EXPECT_EQ(jeu.tableau, avant);
+        EXPECT_EQ(tableau, avant);
     }
 }
 

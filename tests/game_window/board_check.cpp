@@ -102,7 +102,7 @@ std::string faute_a_la_cession(const Form1& f) {
     // provisional square counts for nothing).
     if (e.phase != phase_pose_mur)
         for (int i = 0; i < 2; ++i)
-            if (!f.dessinpion[i]->isHidden() && pion_bloque(e.pion[i].pos, e.tableau, e))
+            if (!f.dessinpion[i]->isHidden() && pion_bloque(e.pion[i].pos, e.tableau, e.regles()))
                 return "the game goes on with the pawn of player " + std::to_string(i) +
                        " blocked on " + nom_de_case(e.pion[i].pos);
     // With decision help on, the turn change before a move (but the first
@@ -111,7 +111,7 @@ std::string faute_a_la_cession(const Form1& f) {
     if (e.phase == phase_deplacement && e.nb_mur > 0 && e.etat_aide[1]) {
         const type_pos conseil = case_sous(*f.aidepion, e);
         const type_pos& pion = e.pion[e.joueur_courant].pos;
-        if (!f.aidepion->isVisible() || !dep_valide(conseil, pion, e.tableau, e))
+        if (!f.aidepion->isVisible() || !dep_valide(conseil, pion, e.tableau, e.regles()))
             return "decision help advises " + nom_de_case(conseil) + " from " + nom_de_case(pion);
     }
     return {};
@@ -123,7 +123,7 @@ std::string faute_du_resultat(const Form1& f, std::optional<int16_t> joueur_avan
     // Only a pawn shown on the board can be blocked.
     bool bloque[2];
     for (int i = 0; i < 2; ++i)
-        bloque[i] = !f.dessinpion[i]->isHidden() && pion_bloque(e.pion[i].pos, e.tableau, e);
+        bloque[i] = !f.dessinpion[i]->isHidden() && pion_bloque(e.pion[i].pos, e.tableau, e.regles());
     const qint64 montree = f.Picture2[0]->image().cacheKey();
     if (bloque[0] && bloque[1]) {
         if (montree != f.Picture2[4]->image().cacheKey()) return "a draw without \"Match nul !\"";

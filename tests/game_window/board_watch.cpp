@@ -103,7 +103,7 @@ std::string surveillance_plateau::pas_en_regle(const vue& avant, const vue& apre
             return "a normal turn of player " + std::to_string(j) + " did not stop after its move";
         const type_pos de = avant.pos[j];
         const type_pos vers = apres.pos[j];
-        if (!dep_valide(vers, de, avant.tableau, e))
+        if (!dep_valide(vers, de, avant.tableau, e.regles()))
             return "a move from " + nom_de_case(de) + " to " + nom_de_case(vers) +
                    ", not a free square one move away";
         if (!libre(apres.tableau, de))

@@ -43,7 +43,7 @@ TEST_F(TourOrdi, ANormalTurnMovesThenWallsAndSharesTheWallCount) {
     clique_case({3, 8});  // Joueur 1's wall is mur(1)
     const type_pos depart{8, 8};
     const type_pos arrivee = f->etat.pion[1].pos;
-    EXPECT_TRUE(a_portee(arrivee.X, arrivee.Y, depart, 1, f->etat));
+    EXPECT_TRUE(a_portee(arrivee.X, arrivee.Y, depart, 1, f->etat.regles()));
     EXPECT_NE(arrivee, depart);
     EXPECT_TRUE(f->etat.tableau[8][8]);  // the square left is free again
     EXPECT_FALSE(f->etat.tableau[arrivee.X][arrivee.Y]);

@@ -26,7 +26,10 @@ protected:
     // size: walls as blocked squares, both pawns placed and shown, player
     // `joueur` to move in phase 1.
     void pose_position(const std::vector<std::string>& lignes, int16_t joueur = 0) {
-        const plateau_texte p = pose_plateau(f->etat, lignes);
+        type_regles regles = f->etat.regles();
+        const plateau_texte p = pose_plateau(f->etat.tableau, regles, lignes);
+        f->etat.largeur = regles.largeur;
+        f->etat.hauteur = regles.hauteur;
         const type_pos pos[2] = {p.pion1, p.pion2};
         for (int i = 0; i < 2; ++i) {
             f->etat.pion[i].pos = pos[i];

@@ -73,7 +73,7 @@ TEST_F(MarquesDAide, DecisionHelpMarksAMoveOfThePawnToMove) {
     const type_tableau avant = f->etat.tableau;
     f->affiche_aide_choix();
     const type_pos conseil = f->etat.pion[3].pos;
-    EXPECT_TRUE(dep_valide(conseil, f->etat.pion[0].pos, f->etat.tableau, f->etat));
+    EXPECT_TRUE(dep_valide(conseil, f->etat.pion[0].pos, f->etat.tableau, f->etat.regles()));
     EXPECT_TRUE(f->aidepion->isVisible());
     EXPECT_EQ(f->aidepion->pos(), place(conseil));
     EXPECT_EQ(f->etat.pion[3].niveau, 3);

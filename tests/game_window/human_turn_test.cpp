@@ -167,8 +167,10 @@ TEST_F(TourHumain, RefusedClicksChangeNothing) {
     joue(6, 6);
     clique_case({3, 3});
     auto instantane = [this] {
-        return std::tuple(f->etat.phase, f->etat.joueur_courant, f->etat.nb_mur, dessine_plateau(f->etat),
-                          f->Picture2[0]->image().cacheKey(), f->dessinpion[0]->pos(), f->dessinpion[1]->isVisible());
+        return std::tuple(f->etat.phase, f->etat.joueur_courant, f->etat.nb_mur,
+                          dessine_plateau(f->etat.tableau, f->etat.regles()),
+                          f->Picture2[0]->image().cacheKey(), f->dessinpion[0]->pos(),
+                          f->dessinpion[1]->isVisible());
     };
     // The one-pixel grid line left of and above the placed pawn, the only
     // part of its square that its picture does not cover.

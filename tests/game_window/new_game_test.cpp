@@ -79,7 +79,8 @@ TEST_F(NouvellePartie, TwoHumansStartUnderThePlacingPrompt) {
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(cessions, 0);
     // The board is the new one: every playing square free.
-    for (const std::string& ligne : dessine_plateau(e)) EXPECT_EQ(ligne, "......");
+    for (const std::string& ligne : dessine_plateau(e.tableau, e.regles()))
+        EXPECT_EQ(ligne, "......");
     f->efface_panneau();
     f->affiche_option();
     joue(6, 6);

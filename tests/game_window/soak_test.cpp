@@ -70,8 +70,9 @@ type_pos case_acceptee(const etat_jeu& e, int n) {
     for (int16_t x = premiere_case; x < premiere_case + e.largeur; ++x)
         for (int16_t y = premiere_case; y < premiere_case + e.hauteur; ++y) {
             const type_pos c{x, y};
-            if (e.phase == phase_deplacement ? dep_valide(c, e.pion[e.joueur_courant].pos, e.tableau, e)
-                                             : e.tableau[x][y])
+            if (e.phase == phase_deplacement
+                    ? dep_valide(c, e.pion[e.joueur_courant].pos, e.tableau, e.regles())
+                    : e.tableau[x][y])
                 cases.push_back(c);
         }
     return cases.empty() ? type_pos{} : cases[static_cast<size_t>(n) % cases.size()];

@@ -65,10 +65,12 @@ TEST_F(ChangementDeJoueur, AWallThatBlocksBothPawnsIsADraw) {
     EXPECT_EQ(f->etat.pion[0].aide_dep, 0);
     EXPECT_EQ(f->etat.etat_aide, (std::array<bool, 3>{true, true, false}));
 
-    // No, then "Jouer": Joueur 1 starts with both switches off; Joueur 2's
-    // record holds those in force when the last game ended.
+    // No, then "Jouer": the new game is on, Joueur 1 starts with both
+    // switches off; Joueur 2's record holds those in force when the last
+    // game ended.
     ASSERT_TRUE(f->Menu->isVisible());
     joue(6, 6);
+    EXPECT_FALSE(f->etat.fin_partie);
     EXPECT_EQ(f->etat.etat_aide, (std::array<bool, 3>{false, false, false}));
     EXPECT_EQ(f->etat.pion[1].aide_dep, -1);
     EXPECT_EQ(f->etat.pion[1].aide_dec, -1);

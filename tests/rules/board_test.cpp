@@ -10,49 +10,51 @@
 
 namespace {
 
-etat_jeu jeu_de_taille(int largeur, int hauteur) {
-    etat_jeu jeu;
-    jeu.largeur = static_cast<int16_t>(largeur);
-    jeu.hauteur = static_cast<int16_t>(hauteur);
-    return jeu;
+type_regles regles_de_taille(int largeur, int hauteur) {
+    type_regles regles;
+    regles.largeur = static_cast<int16_t>(largeur);
+    regles.hauteur = static_cast<int16_t>(hauteur);
+    return regles;
 }
 
 // Checks columns and rows 0 to `jusqua`: free exactly on the playing squares
 // of a largeur by hauteur board, except row and column 0 which stay blocked.
-void verifie_cadre(const etat_jeu& jeu, int jusqua) {
+void verifie_cadre(const type_tableau& tableau, const type_regles& regles, int jusqua) {
     for (int x = 0; x <= jusqua; ++x)
         for (int y = 0; y <= jusqua; ++y) {
-            const bool jouable = x >= 3 && x <= jeu.largeur + 2 && y >= 3 && y <= jeu.hauteur + 2;
-            EXPECT_EQ(jeu.tableau[x][y], jouable) << "cell (" << x << ", " << y << ")";
+            const bool jouable =
+                x >= 3 && x <= regles.largeur + 2 && y >= 3 && y <= regles.hauteur + 2;
+            EXPECT_EQ(tableau[x][y], jouable) << "cell (" << x << ", " << y << ")";
         }
 }
 
-TEST(InitTableau, ThreeByThreeHasItsFrameAndClearsTheEndOfGame) {
-    etat_jeu jeu = jeu_de_taille(3, 3);
-    jeu.fin_partie = true;
-    init_tableau(jeu.tableau, jeu);
-    EXPECT_FALSE(jeu.fin_partie);
-    verifie_cadre(jeu, 7);
+TEST(InitTableau, ThreeByThreeHasItsFrame) {
+    const type_regles regles = regles_de_taille(3, 3);
+    type_tableau tableau{};
+    init_tableau(tableau, regles);
+    verifie_cadre(tableau, regles, 7);
 }
 
 TEST(InitTableau, SmallerBoardAfterALargerOneLeavesCellsBeyondItsFrame) {
-    etat_jeu jeu = jeu_de_taille(12, 12);
-    init_tableau(jeu.tableau, jeu);
-    jeu.tableau[5][5] = false;  // a wall of the first game
-    jeu.largeur = 6;
-    jeu.hauteur = 6;
-    init_tableau(jeu.tableau, jeu);
-    verifie_cadre(jeu, 10);  // the wall is gone too
+    type_regles regles = regles_de_taille(12, 12);
+    type_tableau tableau{};
+    init_tableau(tableau, regles);
+    tableau[5][5] = false;  // a wall of the first game
+    regles.largeur = 6;
+    regles.hauteur = 6;
+    init_tableau(tableau, regles);
+    verifie_cadre(tableau, regles, 10);  // the wall is gone too
     // Beyond column or row 10 the 12 by 12 game's cells are still there.
-    EXPECT_TRUE(jeu.tableau[11][5]);
-    EXPECT_TRUE(jeu.tableau[5][11]);
-    EXPECT_TRUE(jeu.tableau[14][14]);
-    EXPECT_FALSE(jeu.tableau[15][14]);
+    EXPECT_TRUE(tableau[11][5]);
+    EXPECT_TRUE(tableau[5][11]);
+    EXPECT_TRUE(tableau[14][14]);
+    EXPECT_FALSE(tableau[15][14]);
 }
 
 TEST(CaseHasard, DrawsAgainUntilTheSquareIsFreeAndReseedsOnlyOnce) {
-    etat_jeu jeu;
-    const auto p = pose_plateau(jeu, {
+    type_regles regles;
+    type_tableau tableau{};
+    const auto p = pose_plateau(tableau, regles, {
         "##.",
         "###",
         "#1#",
@@ -61,7 +63,7 @@ TEST(CaseHasard, DrawsAgainUntilTheSquareIsFreeAndReseedsOnlyOnce) {
     // (3, 3) is a wall, (6, 3) the frame, then (5, 3) is free.
     generateur_script hasard{0.0f, 0.0f, 0.99f, 0.0f, 0.6f, 0.1f};
     type_pos pos{};
-    case_hasard(pos, jeu.tableau, jeu, hasard);
+    case_hasard(pos, tableau, regles, hasard);
     EXPECT_EQ(pos, (type_pos{5, 3}));
     EXPECT_EQ(hasard.journal(), "RDDDDDD");
 }
@@ -82,11 +84,12 @@ TEST(CaseHasard, ColumnIsRoundedInSinglePrecisionAndRowFromTheExactValue) {
         {12, 0x1.fffffep-1f, 15, 15},    // the largest draw lands in the frame
     };
     for (const cas& c : cases) {
-        etat_jeu jeu = jeu_de_taille(c.taille, c.taille);
-        init_tableau(jeu.tableau, jeu);
+        const type_regles regles = regles_de_taille(c.taille, c.taille);
+        type_tableau tableau{};
+        init_tableau(tableau, regles);
         generateur_script hasard{c.tirage, c.tirage, 0.0f, 0.0f};
         type_pos pos{};
-        case_hasard(pos, jeu.tableau, jeu, hasard);
+        case_hasard(pos, tableau, regles, hasard);
         if (c.colonne <= c.taille + 2 && c.ligne <= c.taille + 2) {
             EXPECT_EQ(pos, (type_pos{c.colonne, c.ligne})) << "draw " << c.tirage;
             EXPECT_EQ(hasard.restants(), 2u);
@@ -105,13 +108,14 @@ std::map<int, double> repartition(int taille, bool colonnes) {
     int acceptes = 0;
     constexpr int pas = 4096;
     for (int k = 0; k < pas; ++k) {
-        etat_jeu jeu = jeu_de_taille(taille, taille);
-        init_tableau(jeu.tableau, jeu);
+        const type_regles regles = regles_de_taille(taille, taille);
+        type_tableau tableau{};
+        init_tableau(tableau, regles);
         const float r = static_cast<float>(k) / pas;
         generateur_script hasard = colonnes ? generateur_script{r, 0.0f, 0.0f, 0.0f}
                                             : generateur_script{0.0f, r, 0.0f, 0.0f};
         type_pos pos{};
-        case_hasard(pos, jeu.tableau, jeu, hasard);
+        case_hasard(pos, tableau, regles, hasard);
         if (hasard.restants() == 2u) {
             ++compte[colonnes ? pos.X : pos.Y];
             ++acceptes;

@@ -12,10 +12,10 @@ namespace {
 
 using decalage = std::pair<int, int>;
 
-etat_jeu jeu_mouvement(bool cavalier) {
-    etat_jeu jeu;
-    jeu.cavalier = cavalier;
-    return jeu;
+type_regles regles_mouvement(bool cavalier) {
+    type_regles regles;
+    regles.cavalier = cavalier;
+    return regles;
 }
 
 TEST(Enumeration, VisitsTheOffsetsInTheFixedOrderThenSignalsTheEnd) {
@@ -33,14 +33,14 @@ TEST(Enumeration, VisitsTheOffsetsInTheFixedOrderThenSignalsTheEnd) {
          {-2, -1}},
     };
     for (const cas& c : cases) {
-        const etat_jeu jeu = jeu_mouvement(c.cavalier);
+        const type_regles regles = regles_mouvement(c.cavalier);
         std::vector<decalage> vus;
         int16_t i = 99, j = 99;
-        init_dep(i, j, jeu);
+        init_dep(i, j, regles);
         int faux = 0;
         for (;;) {
             vus.emplace_back(i, j);
-            if (dep(i, j, jeu)) break;
+            if (dep(i, j, regles)) break;
             ++faux;
             ASSERT_LT(faux, 20) << "no end signal";
         }
@@ -56,12 +56,13 @@ TEST(Enumeration, VisitsTheOffsetsInTheFixedOrderThenSignalsTheEnd) {
 
 // Every difference (dx, dy) in -6..6 for which a_portee holds, from (10, 10).
 std::set<decalage> portee(bool cavalier, int16_t n) {
-    const etat_jeu jeu = jeu_mouvement(cavalier);
+    const type_regles regles = regles_mouvement(cavalier);
     const type_pos centre{10, 10};
     std::set<decalage> s;
     for (int dx = -6; dx <= 6; ++dx)
         for (int dy = -6; dy <= 6; ++dy)
-            if (a_portee(static_cast<int16_t>(10 + dx), static_cast<int16_t>(10 + dy), centre, n, jeu))
+            if (a_portee(static_cast<int16_t>(10 + dx), static_cast<int16_t>(10 + dy), centre, n,
+                         regles))
                 s.emplace(dx, dy);
     return s;
 }
@@ -109,19 +110,21 @@ TEST(PionBloque, PawnsAtTheCornersAndInTheCentreOfASmallBoard) {
         {"knight in a corner with both jumps walled", true, {"1..", "..#", ".#."}, true},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu = jeu_mouvement(c.cavalier);
-        const auto p = pose_plateau(jeu, c.plateau);
-        EXPECT_EQ(pion_bloque(p.pion1, jeu.tableau, jeu), c.bloque) << c.nom;
+        type_regles regles = regles_mouvement(c.cavalier);
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, c.plateau);
+        EXPECT_EQ(pion_bloque(p.pion1, tableau, regles), c.bloque) << c.nom;
     }
 }
 
 TEST(PionBloque, KingWhoseOwnCellIsFreeIsNeverBlocked) {
     // (3, 3) is free and walled in: only its own cell is free around it.
-    etat_jeu jeu = jeu_mouvement(false);
-    pose_plateau(jeu, {".#.", "##.", "..."});
-    EXPECT_FALSE(pion_bloque(type_pos{3, 3}, jeu.tableau, jeu));
-    jeu.tableau[3][3] = false;
-    EXPECT_TRUE(pion_bloque(type_pos{3, 3}, jeu.tableau, jeu));
+    type_regles regles = regles_mouvement(false);
+    type_tableau tableau{};
+    pose_plateau(tableau, regles, {".#.", "##.", "..."});
+    EXPECT_FALSE(pion_bloque(type_pos{3, 3}, tableau, regles));
+    tableau[3][3] = false;
+    EXPECT_TRUE(pion_bloque(type_pos{3, 3}, tableau, regles));
 }
 
 TEST(DepValide, AcceptsOnlyAFreeSquareOneMoveAway) {
@@ -150,9 +153,10 @@ TEST(DepValide, AcceptsOnlyAFreeSquareOneMoveAway) {
         {"knight, the other pawn two jumps away", true, {5, 5}, false},
     };
     for (const cas& c : cases) {
-        etat_jeu jeu = jeu_mouvement(c.cavalier);
-        const auto p = pose_plateau(jeu, plateau);
-        EXPECT_EQ(dep_valide(c.cible, p.pion1, jeu.tableau, jeu), c.valide) << c.nom;
+        type_regles regles = regles_mouvement(c.cavalier);
+        type_tableau tableau{};
+        const auto p = pose_plateau(tableau, regles, plateau);
+        EXPECT_EQ(dep_valide(c.cible, p.pion1, tableau, regles), c.valide) << c.nom;
     }
 }
 

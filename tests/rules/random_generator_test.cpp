@@ -8,19 +8,19 @@ namespace {
 
 std::vector<float> suite(generateur& g, int n) {
     std::vector<float> v;
-    for (int k = 0; k < n; ++k) v.push_back(g.draw());
+    for (int k = 0; k < n; ++k) v.push_back(g.tire());
     return v;
 }
 
 TEST(GenerateurHorloge, SameTimeOfDayGivesTheSameSequence) {
     float heure = 45296.25f;
     generateur_horloge g([&] { return heure; });
-    g.reseed();
+    g.resemence();
     const auto premiere = suite(g, 20);
-    g.reseed();
+    g.resemence();
     EXPECT_EQ(suite(g, 20), premiere);
     heure = 45296.5f;
-    g.reseed();
+    g.resemence();
     EXPECT_NE(suite(g, 20), premiere);
     for (float r : premiere) {
         EXPECT_GE(r, 0.0f);

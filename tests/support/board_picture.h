@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
+#include "rules/board_types.h"
+#include "rules/game_rules.h"
 
 struct plateau_texte {
     type_pos pion1{};  // (0, 0) when the picture has no '1'
     type_pos pion2{};
 };
 
-plateau_texte pose_plateau(etat_jeu& jeu, const std::vector<std::string>& lignes);
+// Sets regles.largeur and regles.hauteur to the picture's size and tableau
+// to the picture.
+plateau_texte pose_plateau(type_tableau& tableau, type_regles& regles,
+                           const std::vector<std::string>& lignes);
 
-// The playing area of jeu.tableau as a picture: '.' free, '#' blocked.
-std::vector<std::string> dessine_plateau(const etat_jeu& jeu);
+// The playing area of tableau, of the size regles gives, as a picture: '.'
+// free, '#' blocked.
+std::vector<std::string> dessine_plateau(const type_tableau& tableau, const type_regles& regles);

@@ -20,9 +20,9 @@ public:
         tirages_.insert(tirages_.end(), tirages);
     }
 
-    void reseed() override { journal_ += 'R'; }
+    void resemence() override { journal_ += 'R'; }
 
-    float draw() override {
+    float tire() override {
         journal_ += 'D';
         if (tirages_.empty()) {
             ADD_FAILURE() << "more draws than the test scripted";
