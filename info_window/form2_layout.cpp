@@ -147,7 +147,13 @@ void Form2::cree_comment_jouer() {
 
 void Form2::cree_enregistrement() {
     boite_image* page = Picture2;
-    Label25 = etiquette_de(page, normal, QStringLiteral("   "), 120, 120, 4335, 855);
+    Label25 = etiquette_de(page, normal,
+                           QStringLiteral("   TARVEL est un jeu gratuit (freeware) : vous pouvez "
+                                          "le copier et le distribuer librement. Pour vous "
+                                          "enregistrer ou pour être tenu au courant de nos "
+                                          "nouveaux jeux, il vous suffit de nous écrire à "
+                                          "l'adresse ci-dessous."),
+                           120, 120, 4335, 855);
     Line4 = ligne_de(page, 120, 960, 4440, 960);
     Line6 = ligne_de(page, 120, 960, 120, 2160);
     Line7 = ligne_de(page, 4440, 960, 4440, 2160);

@@ -90,7 +90,11 @@ TEST_F(FenetreInfo, PagesHoldTheirTextsInTheirFontsAndColours) {
          "pose un mur à tour de rôle." + QString(68, ' ') +
              "Il est interdit de jouer sur une case déjà occupée par un joueur ou un mur.",
          {176, 40, 105, 97}, normal},
-        {f->Label25, f->Picture2, "   ", {8, 8, 289, 57}, normal},
+        {f->Label25, f->Picture2,
+         "   TARVEL est un jeu gratuit (freeware) : vous pouvez le copier et le distribuer "
+         "librement. Pour vous enregistrer ou pour être tenu au courant de nos nouveaux jeux, il "
+         "vous suffit de nous écrire à l'adresse ci-dessous.",
+         {8, 8, 289, 57}, normal},
         {f->Label21, f->Picture2, "Adresse :", {80, 64, 145, 25}, {11, true, true, bleu, Qt::AlignHCenter}},
         {f->Label26, f->Picture2, "CORBELIN VEREZAVODIRI", {48, 80, 209, 17}, adresse_petite},
         {f->Label22, f->Picture2, rue, {80, 96, 145, 17}, adresse_petite},
