@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "resources/pictures.h"
+#include "tests/support/drawn_label.h"
 #include "tests/info_window/form2_fixture.h"
 
 namespace {
@@ -158,6 +159,50 @@ TEST_F(FenetreInfo, PagesHoldTheirTextsInTheirFontsAndColours) {
 TEST_F(FenetreInfo, LinksFitTheirLabels) {
     for (etiquette* e : {f->Label33, f->Label34, f->Label36, f->Label39})
         EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->width()) << e->text().toStdString();
+}
+
+// Every text shows whole: no line below its label, none past its edge.
+TEST_F(FenetreInfo, EveryTextFitsItsLabel) {
+    for (boite_image* page : pages()) {
+        for (etiquette* e : page->findChildren<etiquette*>()) {
+            const std::string qui = e->text().toStdString();
+            const std::vector<ligne_dessinee> lignes = lignes_dessinees(*e);
+            ASSERT_FALSE(lignes.empty()) << qui;
+            // A heading may be taller than its label; its one line shows.
+            if (lignes.size() > 1) {
+                EXPECT_LE(lignes.back().bas, e->height() - 1) << qui;
+            }
+            const QFontMetrics m(e->police_dessinee());
+            for (const ligne_dessinee& l : lignes)
+                EXPECT_LE(m.horizontalAdvance(l.texte.trimmed()), e->width()) << qui;
+        }
+    }
+}
+
+// The texts that run on towards another text or the page's edge: what each is
+// drawn in fits before it, with a blank before a link and the page's margin
+// before its edge, and the page shows it so.
+TEST_F(FenetreInfo, TextsEndBeforeTheLinkOrTheEdgeThatFollows) {
+    struct cas {
+        etiquette* e;
+        etiquette* lien;  // the link that follows on the line; none: the page's edge
+    };
+    const cas table[] = {
+        {f->Label13, nullptr},    {f->Label32, f->Label33}, {f->Label33, nullptr},
+        {f->Label35, f->Label34}, {f->Label34, nullptr},    {f->Label37, f->Label36},
+        {f->Label36, nullptr},    {f->Label38, f->Label39}, {f->Label39, nullptr},
+    };
+    const int marge = 8;  // 120 twips, as on the page's left
+    for (const cas& c : table) {
+        const std::string qui = c.e->text().toStdString();
+        const QFontMetrics m(c.e->police_dessinee());
+        const int blanc = c.lien ? m.horizontalAdvance(QLatin1Char(' ')) : 0;
+        const int fin = c.lien ? c.lien->x() : c.e->parentWidget()->width() - marge;
+        EXPECT_LE(c.e->x() + m.horizontalAdvance(c.e->texte_dessine()) + blanc, fin) << qui;
+        // Drawn: a column or more of the page's grey before the link's ink.
+        const int encre_fin = c.e->x() + encre(*c.e).droite;
+        EXPECT_LT(encre_fin, c.lien ? c.lien->x() + encre(*c.lien).gauche - 1 : fin) << qui;
+    }
 }
 
 TEST_F(FenetreInfo, LinesAndLogosOfThePages) {
