@@ -205,6 +205,24 @@ TEST_F(FenetreInfo, TextsEndBeforeTheLinkOrTheEdgeThatFollows) {
     }
 }
 
+// "Comment jouer ?": the blanks after the first sentence wrap as words, so
+// the last sentence starts on a line of its own, a blank line below.
+TEST_F(FenetreInfo, LastRuleStartsAfterABlankLine) {
+    f->Command1_Click();
+    const std::vector<ligne_dessinee> lignes = lignes_dessinees(*f->Label31);
+    ASSERT_GE(lignes.size(), 4u);
+    EXPECT_TRUE(lignes[1].texte.trimmed().endsWith(QStringLiteral("rôle.")))
+        << lignes[1].texte.toStdString();
+    EXPECT_TRUE(lignes[2].texte.trimmed().isEmpty()) << lignes[2].texte.toStdString();
+    EXPECT_TRUE(lignes[3].texte.trimmed().startsWith(QStringLiteral("Il est interdit")))
+        << lignes[3].texte.toStdString();
+    EXPECT_LE(lignes.back().bas, f->Label31->height() - 1);
+    // As drawn: ink on the lines of both sentences, none on the line between.
+    EXPECT_GE(encre(*f->Label31, lignes[1].haut, lignes[1].bas).gauche, 0);
+    EXPECT_EQ(encre(*f->Label31, lignes[2].haut, lignes[2].bas).gauche, -1);
+    EXPECT_GE(encre(*f->Label31, lignes[3].haut, lignes[3].bas).gauche, 0);
+}
+
 TEST_F(FenetreInfo, LinesAndLogosOfThePages) {
     struct cas {
         ligne* l;
