@@ -4,6 +4,7 @@
 // placeholders that reach no one: the addresses lie under example.org, a
 // domain kept for examples.
 
+#include <QFontMetrics>
 #include <QIcon>
 
 #include "toolkit/twips.h"
@@ -62,6 +63,16 @@ const texte nom{Qt::black, 13, true, true, Qt::AlignHCenter};
 // "Site Internet :", "Adresse E-Mail :" and the links after them.
 const texte rubrique{rouge_fonce};
 const texte lien{rouge_fonce, 11, false, true};
+
+// A caption followed on its line by a link that starts inside its box: its
+// text keeps at least a blank before the link's.
+etiquette* rubrique_de(QWidget* page, const QString& legende, double gauche, double haut,
+                       double largeur, double gauche_du_lien) {
+    etiquette* e = etiquette_de(page, rubrique, legende, gauche, haut, largeur, 255);
+    e->limite_largeur_du_texte(en_pixels(gauche_du_lien) - en_pixels(gauche) -
+                               QFontMetrics(e->font()).horizontalAdvance(QLatin1Char(' ')));
+    return e;
+}
 
 ligne* ligne_de(QWidget* page, double x1, double y1, double x2, double y2) {
     auto* l = new ligne(page);
@@ -147,7 +158,13 @@ void Form2::cree_comment_jouer() {
 
 void Form2::cree_enregistrement() {
     boite_image* page = Picture2;
-    Label25 = etiquette_de(page, normal, QStringLiteral("   "), 120, 120, 4335, 855);
+    Label25 = etiquette_de(page, normal,
+                           QStringLiteral("   TARVEL est un jeu gratuit (freeware) : vous pouvez "
+                                          "le copier et le distribuer librement. Pour vous "
+                                          "enregistrer ou pour être tenu au courant de nos "
+                                          "nouveaux jeux, il vous suffit de nous écrire à "
+                                          "l'adresse ci-dessous."),
+                           120, 120, 4335, 855);
     Line4 = ligne_de(page, 120, 960, 4440, 960);
     Line6 = ligne_de(page, 120, 960, 120, 2160);
     Line7 = ligne_de(page, 4440, 960, 4440, 2160);
@@ -178,9 +195,12 @@ void Form2::cree_autres_jeux() {
     Label13 = etiquette_de(page, normal,
                            QStringLiteral("Vous pouvez egalement les telecharger sur notre site Internet:"),
                            120, 1560, 4455, 255);
-    Label32 = etiquette_de(page, rubrique, QStringLiteral("Adresse E-Mail :"), 120, 1800, 2535, 255);
+    // Its box runs on to the page's edge: its text keeps the margin of the
+    // page's other texts.
+    Label13->limite_largeur_du_texte(en_pixels(4335));
+    Label32 = rubrique_de(page, QStringLiteral("Adresse E-Mail :"), 120, 1800, 2535, 1320);
     Label33 = lien_de(page, courriel, 1320, 1800, 1455, [this] { Label33_Click(); });
-    Label35 = etiquette_de(page, rubrique, QStringLiteral("Site Internet :"), 120, 2040, 1335, 255);
+    Label35 = rubrique_de(page, QStringLiteral("Site Internet :"), 120, 2040, 1335, 1320);
     Label34 = lien_de(page, site, 1320, 2040, 3135, [this] { Label34_Click(); });
 }
 
@@ -197,8 +217,8 @@ void Form2::cree_a_propos() {
     Label5 = etiquette_de(page, adresse, rue, 2040, 1080, 2535, 255);
     Label6 = etiquette_de(page, adresse, ville, 2040, 1320, 2535, 255);
     Label7 = etiquette_de(page, adresse, pays, 2040, 1560, 2535, 255);
-    Label37 = etiquette_de(page, rubrique, QStringLiteral("Site Internet :"), 120, 1800, 1335, 255);
+    Label37 = rubrique_de(page, QStringLiteral("Site Internet :"), 120, 1800, 1335, 1320);
     Label36 = lien_de(page, site, 1320, 1800, 3015, [this] { Label36_Click(); });
-    Label38 = etiquette_de(page, rubrique, QStringLiteral("Adresse E-Mail :"), 120, 2040, 1455, 255);
+    Label38 = rubrique_de(page, QStringLiteral("Adresse E-Mail :"), 120, 2040, 1455, 1320);
     Label39 = lien_de(page, courriel, 1320, 2040, 2295, [this] { Label39_Click(); });
 }

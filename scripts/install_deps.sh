@@ -8,7 +8,7 @@ tarvel_paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   qt6-translations-l10n
-  xvfb xdotool libx11-dev
+  xvfb xdotool libx11-dev libxcb1-dev
   desktop-file-utils
 )
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "toolkit/frame_estimate.h"
 #include "toolkit/twips.h"
 
 namespace {
@@ -13,9 +14,17 @@ namespace {
 constexpr const char* largeur_donnee = "tarvel_largeur_twips";
 constexpr const char* hauteur_donnee = "tarvel_hauteur_twips";
 
-float taille_lue(const QWidget& fenetre, const char* donnee, int pixels) {
+// The frame round the client area: as the window manager drew it once the
+// window has been shown, or as it says it will draw it before.
+QSize taille_exterieure(const QWidget& fenetre) {
+    if (fenetre.testAttribute(Qt::WA_WState_Created)) return fenetre.frameGeometry().size();
+    return fenetre.size().grownBy(cadre_prevu(fenetre));
+}
+
+float taille_lue(const QWidget& fenetre, const char* donnee, int (QSize::*cote)() const) {
     const QVariant v = fenetre.property(donnee);
-    return v.isValid() ? v.toFloat() : static_cast<float>(en_twips(pixels));
+    if (v.isValid()) return v.toFloat();
+    return static_cast<float>(en_twips((taille_exterieure(fenetre).*cote)()));
 }
 
 QSize taille_ecran() { return QGuiApplication::primaryScreen()->geometry().size(); }
@@ -29,11 +38,11 @@ void definit_largeur_fenetre(QWidget& fenetre, float twips) { fenetre.setPropert
 void definit_hauteur_fenetre(QWidget& fenetre, float twips) { fenetre.setProperty(hauteur_donnee, twips); }
 
 float largeur_fenetre(const QWidget& fenetre) {
-    return taille_lue(fenetre, largeur_donnee, fenetre.frameGeometry().width());
+    return taille_lue(fenetre, largeur_donnee, &QSize::width);
 }
 
 float hauteur_fenetre(const QWidget& fenetre) {
-    return taille_lue(fenetre, hauteur_donnee, fenetre.frameGeometry().height());
+    return taille_lue(fenetre, hauteur_donnee, &QSize::height);
 }
 
 // For a window, QWidget::move() places the frame's top-left corner.

@@ -8,8 +8,8 @@
 // manager draws the frame around it, so an outer size that the program sets
 // does not resize the window: it is kept with the window and read back as
 // set. A window whose outer size was never set reads back its frame as the
-// platform reports it (the client area alone until the window manager has
-// framed it).
+// platform reports it; before it is first shown, its client area with the
+// frame that the window manager says it will get (frame_estimate.h).
 
 class QWidget;
 

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include "tests/game_window/form1_fixture.h"
+#include "tests/support/drawn_label.h"
 
 namespace {
 
@@ -151,6 +153,44 @@ TEST_F(FenetreDeJeu, CaptionsFontsAndColoursAreThoseOfTheDesign) {
     EXPECT_EQ(f->SSPanel1[1]->legende(), "Options");
     EXPECT_EQ(f->SSPanel1[2]->legende(), "Joueur 2");
     EXPECT_TRUE(f->SSPanel2[0]->legende().isEmpty());
+}
+
+// The name plate shows the name typed in the "Nom :" box, ten characters at
+// most: the widest is drawn narrower, within the plate; a usual name as it is.
+TEST_F(FenetreDeJeu, NamePlateShowsTheWidestNameWhole) {
+    struct cas {
+        QString tape;
+        bool plus_etroit;
+    };
+    const cas table[] = {
+        {QString(12, QLatin1Char('W')), true},
+        {QString(12, QChar(0x00C6)), true},  // Æ
+        {QStringLiteral("MMMMMMMMMM"), true},
+        {QStringLiteral("Joueur 1"), false},
+    };
+    f->sspanel3->show();
+    for (const cas& c : table) {
+        f->text1[0]->setText(c.tape);
+        f->Label7->setText(f->text1[0]->text());
+        const std::string qui = f->Label7->text().toStdString();
+        EXPECT_LE(f->Label7->text().size(), 10);
+        EXPECT_EQ(f->Label7->police_dessinee() != f->Label7->font(), c.plus_etroit) << qui;
+        const QFontMetrics m(f->Label7->police_dessinee());
+        EXPECT_LE(m.horizontalAdvance(f->Label7->text()), f->Label7->width()) << qui;
+        EXPECT_LE(m.height(), f->Label7->height()) << qui;
+        // Not cut: what the plate shows is the name as drawn in that font
+        // with ample room on either side, all its ink within the plate.
+        const int largeur = f->Label7->width();
+        etiquette ample(f->Picture1, {Qt::AlignHCenter, std::nullopt, Qt::black, {}, false, false},
+                        f->Label7->text());
+        ample.setFont(f->Label7->police_dessinee());
+        ample.setGeometry(0, 0, 3 * largeur, f->Label7->height());
+        const colonnes_encrees temoin = encre(ample);
+        EXPECT_GE(temoin.gauche, largeur) << qui;
+        EXPECT_LT(temoin.droite, 2 * largeur) << qui;
+        const QImage milieu = dessin_seul(ample).copy(largeur, 0, largeur, f->Label7->height());
+        EXPECT_EQ(dessin_seul(*f->Label7), milieu) << qui;
+    }
 }
 
 TEST_F(FenetreDeJeu, GamePanelHoldsItsPictures) {

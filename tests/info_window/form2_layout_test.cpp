@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "resources/pictures.h"
+#include "tests/support/drawn_label.h"
 #include "tests/info_window/form2_fixture.h"
 
 namespace {
@@ -90,7 +91,11 @@ TEST_F(FenetreInfo, PagesHoldTheirTextsInTheirFontsAndColours) {
          "pose un mur à tour de rôle." + QString(68, ' ') +
              "Il est interdit de jouer sur une case déjà occupée par un joueur ou un mur.",
          {176, 40, 105, 97}, normal},
-        {f->Label25, f->Picture2, "   ", {8, 8, 289, 57}, normal},
+        {f->Label25, f->Picture2,
+         "   TARVEL est un jeu gratuit (freeware) : vous pouvez le copier et le distribuer "
+         "librement. Pour vous enregistrer ou pour être tenu au courant de nos nouveaux jeux, il "
+         "vous suffit de nous écrire à l'adresse ci-dessous.",
+         {8, 8, 289, 57}, normal},
         {f->Label21, f->Picture2, "Adresse :", {80, 64, 145, 25}, {11, true, true, bleu, Qt::AlignHCenter}},
         {f->Label26, f->Picture2, "CORBELIN VEREZAVODIRI", {48, 80, 209, 17}, adresse_petite},
         {f->Label22, f->Picture2, rue, {80, 96, 145, 17}, adresse_petite},
@@ -154,6 +159,68 @@ TEST_F(FenetreInfo, PagesHoldTheirTextsInTheirFontsAndColours) {
 TEST_F(FenetreInfo, LinksFitTheirLabels) {
     for (etiquette* e : {f->Label33, f->Label34, f->Label36, f->Label39})
         EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->width()) << e->text().toStdString();
+}
+
+// Every text shows whole: no line below its label, none past its edge.
+TEST_F(FenetreInfo, EveryTextFitsItsLabel) {
+    for (boite_image* page : pages()) {
+        for (etiquette* e : page->findChildren<etiquette*>()) {
+            const std::string qui = e->text().toStdString();
+            const std::vector<ligne_dessinee> lignes = lignes_dessinees(*e);
+            ASSERT_FALSE(lignes.empty()) << qui;
+            // A heading may be taller than its label; its one line shows.
+            if (lignes.size() > 1) {
+                EXPECT_LE(lignes.back().bas, e->height() - 1) << qui;
+            }
+            const QFontMetrics m(e->police_dessinee());
+            for (const ligne_dessinee& l : lignes)
+                EXPECT_LE(m.horizontalAdvance(l.texte.trimmed()), e->width()) << qui;
+        }
+    }
+}
+
+// The texts that run on towards another text or the page's edge: what each is
+// drawn in fits before it, with a blank before a link and the page's margin
+// before its edge, and the page shows it so.
+TEST_F(FenetreInfo, TextsEndBeforeTheLinkOrTheEdgeThatFollows) {
+    struct cas {
+        etiquette* e;
+        etiquette* lien;  // the link that follows on the line; none: the page's edge
+    };
+    const cas table[] = {
+        {f->Label13, nullptr},    {f->Label32, f->Label33}, {f->Label33, nullptr},
+        {f->Label35, f->Label34}, {f->Label34, nullptr},    {f->Label37, f->Label36},
+        {f->Label36, nullptr},    {f->Label38, f->Label39}, {f->Label39, nullptr},
+    };
+    const int marge = 8;  // 120 twips, as on the page's left
+    for (const cas& c : table) {
+        const std::string qui = c.e->text().toStdString();
+        const QFontMetrics m(c.e->police_dessinee());
+        const int blanc = c.lien ? m.horizontalAdvance(QLatin1Char(' ')) : 0;
+        const int fin = c.lien ? c.lien->x() : c.e->parentWidget()->width() - marge;
+        EXPECT_LE(c.e->x() + m.horizontalAdvance(c.e->texte_dessine()) + blanc, fin) << qui;
+        // Drawn: a column or more of the page's grey before the link's ink.
+        const int encre_fin = c.e->x() + encre(*c.e).droite;
+        EXPECT_LT(encre_fin, c.lien ? c.lien->x() + encre(*c.lien).gauche - 1 : fin) << qui;
+    }
+}
+
+// "Comment jouer ?": the blanks after the first sentence wrap as words, so
+// the last sentence starts on a line of its own, a blank line below.
+TEST_F(FenetreInfo, LastRuleStartsAfterABlankLine) {
+    f->Command1_Click();
+    const std::vector<ligne_dessinee> lignes = lignes_dessinees(*f->Label31);
+    ASSERT_GE(lignes.size(), 4u);
+    EXPECT_TRUE(lignes[1].texte.trimmed().endsWith(QStringLiteral("rôle.")))
+        << lignes[1].texte.toStdString();
+    EXPECT_TRUE(lignes[2].texte.trimmed().isEmpty()) << lignes[2].texte.toStdString();
+    EXPECT_TRUE(lignes[3].texte.trimmed().startsWith(QStringLiteral("Il est interdit")))
+        << lignes[3].texte.toStdString();
+    EXPECT_LE(lignes.back().bas, f->Label31->height() - 1);
+    // As drawn: ink on the lines of both sentences, none on the line between.
+    EXPECT_GE(encre(*f->Label31, lignes[1].haut, lignes[1].bas).gauche, 0);
+    EXPECT_EQ(encre(*f->Label31, lignes[2].haut, lignes[2].bas).gauche, -1);
+    EXPECT_GE(encre(*f->Label31, lignes[3].haut, lignes[3].bas).gauche, 0);
 }
 
 TEST_F(FenetreInfo, LinesAndLogosOfThePages) {
