@@ -81,9 +81,9 @@ ligne* ligne_de(QWidget* page, double x1, double y1, double x2, double y2) {
 }
 
 // A link: the up-arrow pointer, and a click runs the handler.
-etiquette* lien_de(QWidget* page, const QString& adresse, double gauche, double haut, double largeur,
+etiquette* lien_de(QWidget* page, const QString& texte_du_lien, double gauche, double haut, double largeur,
                    std::function<void()> clic) {
-    etiquette* e = etiquette_de(page, lien, adresse, gauche, haut, largeur, 255);
+    etiquette* e = etiquette_de(page, lien, texte_du_lien, gauche, haut, largeur, 255);
     e->setCursor(Qt::UpArrowCursor);
     e->sur_clic = std::move(clic);
     return e;

@@ -244,8 +244,8 @@ TEST_P(PositionsAuHasard, ComputerGamesOnlyMakeLegalMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LesDeuxMouvements, PositionsAuHasard, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Cavalier" : "Roi";
+                         [](const testing::TestParamInfo<bool>& p) {
+                             return p.param ? "Cavalier" : "Roi";
                          });
 
 }  // namespace
