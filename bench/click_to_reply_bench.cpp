@@ -38,7 +38,8 @@ std::unique_ptr<generateur> generateur_fixe() {
 // pointer over the square, then the click.
 void clique(Form1& f, const type_pos& c) {
     const etat_jeu& e = f.etat;
-    f.Form_MouseMove(0, 0, static_cast<float>(e.x_grille + (c.X - premiere_case) * e.taille_case + 16),
+    f.Form_MouseMove(0, 0,
+                     static_cast<float>(e.x_grille + (c.X - premiere_case) * e.taille_case + 16),
                      static_cast<float>(e.y_grille + (c.Y - premiere_case) * e.taille_case + 16));
     f.Form_Click();
 }

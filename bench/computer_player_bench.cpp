@@ -130,10 +130,10 @@ BENCHMARK(BM_tour_niveau_3)->ArgName("cavalier")->Arg(0)->Arg(1)->Unit(benchmark
 // The depth of a level at the start of a game (level 4 plays as level 1).
 int16_t profondeur_du_niveau(int niveau, int16_t taille) {
     switch (niveau) {
-        case 2: return taille;
-        case 3: return calcul_maxtaille(taille, taille);
-        case 4: return 4;
-        default: return 0;
+    case 2: return taille;
+    case 3: return calcul_maxtaille(taille, taille);
+    case 4: return 4;
+    default: return 0;
     }
 }
 
@@ -176,8 +176,8 @@ void BM_partie(benchmark::State& etat) {
             ++tours;
         }
     }
-    etat.counters["tours"] = benchmark::Counter(static_cast<double>(tours),
-                                                benchmark::Counter::kAvgIterations);
+    etat.counters["tours"] =
+        benchmark::Counter(static_cast<double>(tours), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_partie)
     ->ArgNames({"niveau", "taille", "cavalier"})

@@ -6,7 +6,8 @@
 #include "toolkit/number_text.h"
 
 QPoint position_sur_la_case(const etat_jeu& e, const type_pos& c) {
-    const auto gauche = static_cast<int16_t>((c.X - premiere_case) * e.taille_case + e.x_grille + 1);
+    const auto gauche =
+        static_cast<int16_t>((c.X - premiere_case) * e.taille_case + e.x_grille + 1);
     const auto haut = static_cast<int16_t>((c.Y - premiere_case) * e.taille_case + e.y_grille + 1);
     return {gauche, haut};
 }

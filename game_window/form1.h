@@ -40,7 +40,8 @@ struct acces_chargement {
 class Form1 : public surface_fenetre {
 public:
     // Makes the controls, then runs the load handler.
-    explicit Form1(services_systeme services = services_par_defaut(), acces_chargement chargement = {});
+    explicit Form1(services_systeme services = services_par_defaut(),
+                   acces_chargement chargement = {});
 
     services_systeme services;
     acces_chargement chargement;
@@ -60,8 +61,8 @@ public:
     std::array<boite_3d*, 4> SSPanel2{};
     std::array<etiquette*, 10> Label1{};
     std::array<zone_texte*, 2> text1{};
-    std::array<bouton*, 3> Command1{};   // kinds of the players, movement kind
-    std::array<bouton*, 10> Command2{};  // the "+" and "-" buttons
+    std::array<bouton*, 3> Command1{};        // kinds of the players, movement kind
+    std::array<bouton*, 10> Command2{};       // the "+" and "-" buttons
     std::array<controle_image*, 4> Image1{};  // chosen pawns, chosen wall, prompt picture
     std::array<etiquette*, 2> Label2{};       // board width and height
     controle_image* Image9 = nullptr;
@@ -140,7 +141,8 @@ public:
     void debut_jeu();
 
     // Turn change and end of game (turn_change.cpp).
-    int16_t test_fin_partie(const type_pos& pos0, const type_pos& pos1, const type_tableau& tableau);
+    int16_t test_fin_partie(const type_pos& pos0, const type_pos& pos1,
+                            const type_tableau& tableau);
     // Passes the turn from joueur to the other player, or ends the game and
     // asks whether to play again. Returns true when it ended the game,
     // whatever the answer.

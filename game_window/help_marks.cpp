@@ -29,5 +29,6 @@ void Form1::affiche_aide_choix() {
 }
 
 void Form1::aff_petit_mur() {
-    for (int i = 0; i < 2; ++i) BoutonAide[i]->prend_image_de(etat.etat_aide[i] ? *MurPlein : *MurVide);
+    for (int i = 0; i < 2; ++i)
+        BoutonAide[i]->prend_image_de(etat.etat_aide[i] ? *MurPlein : *MurVide);
 }

@@ -44,9 +44,10 @@ struct texte {
 
 etiquette* etiquette_de(QWidget* page, const texte& t, const QString& legende, double gauche,
                         double haut, double largeur, double hauteur) {
-    const style_etiquette style{t.alignement, std::nullopt, t.couleur,
-                                {famille_police::ms_sans_serif, t.pixels, t.gras, t.souligne}, false,
-                                true};
+    const style_etiquette style{
+        t.alignement, std::nullopt,
+        t.couleur,    {famille_police::ms_sans_serif, t.pixels, t.gras, t.souligne},
+        false,        true};
     return pose(new etiquette(page, style, legende), gauche, haut, largeur, hauteur);
 }
 
@@ -81,8 +82,8 @@ ligne* ligne_de(QWidget* page, double x1, double y1, double x2, double y2) {
 }
 
 // A link: the up-arrow pointer, and a click runs the handler.
-etiquette* lien_de(QWidget* page, const QString& texte_du_lien, double gauche, double haut, double largeur,
-                   std::function<void()> clic) {
+etiquette* lien_de(QWidget* page, const QString& texte_du_lien, double gauche, double haut,
+                   double largeur, std::function<void()> clic) {
     etiquette* e = etiquette_de(page, lien, texte_du_lien, gauche, haut, largeur, 255);
     e->setCursor(Qt::UpArrowCursor);
     e->sur_clic = std::move(clic);
@@ -108,14 +109,16 @@ void Form2::cree_controles() {
     fond->setAutoFillBackground(true);
 
     const style_police boutons{famille_police::ms_sans_serif, 13, true};  // 9.75 pt
-    Command1 = pose(new bouton(fond, boutons, QStringLiteral("Comment jouer ?")), 120, 120, 3615, 495);
+    Command1 =
+        pose(new bouton(fond, boutons, QStringLiteral("Comment jouer ?")), 120, 120, 3615, 495);
     Command2 = pose(new bouton(fond, boutons, QStringLiteral("Comment s'enregistrer ?")), 120, 720,
                     3615, 495);
     Command3 = pose(new bouton(fond, boutons, QStringLiteral("Comment recevoir d'autres jeux ?")),
                     120, 1320, 3615, 495);
     Command4 = pose(new bouton(fond, boutons, QStringLiteral("A propos de TARVEL ...")), 120, 1920,
                     3615, 495);
-    Command5 = pose(new bouton(fond, boutons, QStringLiteral("Retour au jeu")), 120, 2520, 8295, 495);
+    Command5 =
+        pose(new bouton(fond, boutons, QStringLiteral("Retour au jeu")), 120, 2520, 8295, 495);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
     setTabOrder(Command3, Command4);
@@ -141,18 +144,21 @@ void Form2::cree_comment_jouer() {
     Label18 = etiquette_de(page, {Qt::black, 18, true, false, Qt::AlignHCenter},
                            QStringLiteral("Aide de TARVEL"), 120, 120, 4335, 495);
     Label19 = etiquette_de(page, titre_vert, QStringLiteral("But du jeu :"), 120, 600, 1575, 375);
-    Label20 = etiquette_de(page, normal, QStringLiteral("   Il faut empêcher l'adversaire de bouger.  "),
-                           360, 840, 1695, 615);
-    Label29 = etiquette_de(page, titre_vert, QStringLiteral("Mode d'emploi :"), 120, 1440, 2175, 375);
+    Label20 =
+        etiquette_de(page, normal, QStringLiteral("   Il faut empêcher l'adversaire de bouger.  "),
+                     360, 840, 1695, 615);
+    Label29 =
+        etiquette_de(page, titre_vert, QStringLiteral("Mode d'emploi :"), 120, 1440, 2175, 375);
     // The rule runs on from the left column into the right one; the blanks,
     // wrapped in the label's width, set the last sentence apart.
-    Label30 = etiquette_de(page, normal, QStringLiteral("    Chaque joueur déplace son pion puis"), 360,
-                           1680, 1575, 855);
-    Label31 = etiquette_de(page, normal,
-                           QStringLiteral("pose un mur à tour de rôle.") + QString(68, QLatin1Char(' ')) +
-                               QStringLiteral("Il est interdit de jouer sur une case déjà occupée par "
-                                              "un joueur ou un mur."),
-                           2640, 600, 1575, 1455);
+    Label30 = etiquette_de(page, normal, QStringLiteral("    Chaque joueur déplace son pion puis"),
+                           360, 1680, 1575, 855);
+    Label31 =
+        etiquette_de(page, normal,
+                     QStringLiteral("pose un mur à tour de rôle.") + QString(68, QLatin1Char(' ')) +
+                         QStringLiteral("Il est interdit de jouer sur une case déjà occupée par "
+                                        "un joueur ou un mur."),
+                     2640, 600, 1575, 1455);
     Line5 = ligne_de(page, 2280, 720, 2280, 2160);
 }
 
@@ -169,7 +175,8 @@ void Form2::cree_enregistrement() {
     Line6 = ligne_de(page, 120, 960, 120, 2160);
     Line7 = ligne_de(page, 4440, 960, 4440, 2160);
     Line8 = ligne_de(page, 120, 2160, 4440, 2160);
-    Label21 = etiquette_de(page, titre_bleu_petit, QStringLiteral("Adresse :"), 1200, 960, 2175, 375);
+    Label21 =
+        etiquette_de(page, titre_bleu_petit, QStringLiteral("Adresse :"), 1200, 960, 2175, 375);
     for (auto [image, gauche] : {std::pair{&Image3, 240}, std::pair{&Image4, 3840}}) {
         *image = pose(new controle_image(page, {true, false}), gauche, 1200, 510, 510);
         (*image)->definit_image(images::image(QStringLiteral("logo")));
@@ -183,18 +190,20 @@ void Form2::cree_enregistrement() {
 
 void Form2::cree_autres_jeux() {
     boite_image* page = Picture3;
-    Label12 = etiquette_de(page, normal,
-                           QStringLiteral("   Pour commander gratuitement les versions sharewares de nos "
-                                          "autres jeux, il vous suffit d'en faire la simple demande à "
-                                          "l'adresse suivante:"),
-                           120, 120, 4335, 615);
+    Label12 =
+        etiquette_de(page, normal,
+                     QStringLiteral("   Pour commander gratuitement les versions sharewares de nos "
+                                    "autres jeux, il vous suffit d'en faire la simple demande à "
+                                    "l'adresse suivante:"),
+                     120, 120, 4335, 615);
     Label8 = etiquette_de(page, titre_bleu, QStringLiteral("Adresse :"), 1680, 480, 2535, 375);
     Label9 = etiquette_de(page, adresse, rue, 1680, 720, 2535, 255);
     Label10 = etiquette_de(page, adresse, ville, 1680, 960, 2535, 255);
     Label11 = etiquette_de(page, adresse, pays, 1680, 1200, 2535, 255);
-    Label13 = etiquette_de(page, normal,
-                           QStringLiteral("Vous pouvez egalement les telecharger sur notre site Internet:"),
-                           120, 1560, 4455, 255);
+    Label13 = etiquette_de(
+        page, normal,
+        QStringLiteral("Vous pouvez egalement les telecharger sur notre site Internet:"), 120, 1560,
+        4455, 255);
     // Its box runs on to the page's edge: its text keeps the margin of the
     // page's other texts.
     Label13->limite_largeur_du_texte(en_pixels(4335));
@@ -206,8 +215,8 @@ void Form2::cree_autres_jeux() {
 
 void Form2::cree_a_propos() {
     boite_image* page = Picture4;
-    Label1 = etiquette_de(page, {Qt::black, 32, true, false, Qt::AlignHCenter}, QStringLiteral("TARVEL"),
-                          120, 120, 4335, 495);
+    Label1 = etiquette_de(page, {Qt::black, 32, true, false, Qt::AlignHCenter},
+                          QStringLiteral("TARVEL"), 120, 120, 4335, 495);
     Label2 = etiquette_de(page, titre_bleu, QStringLiteral("Réalisé par :"), 120, 720, 1695, 375);
     Label3 = etiquette_de(page, nom, auteurs[0], 120, 1080, 1695, 735);
     Label27 = etiquette_de(page, nom, auteurs[1], 120, 1320, 1695, 255);

@@ -31,10 +31,12 @@ void Chargement::cree_controles() {
     setCursor(Qt::WaitCursor);
 
     const style_police police{famille_police::ms_sans_serif, 18, true};  // 13.5 pt
-    const style_etiquette blanc_sur_noir{Qt::AlignHCenter, Qt::black, Qt::white, police, false, true};
+    const style_etiquette blanc_sur_noir{Qt::AlignHCenter, Qt::black, Qt::white,
+                                         police,           false,     true};
     Label1 = etiquette_de(this, blanc_sur_noir, QStringLiteral("CHARGEMENT DE"), 240, 4575, 495);
-    Label2 = etiquette_de(this, {Qt::AlignHCenter, QColor(0, 0, 255), Qt::black, police, true, true},
-                          QStringLiteral("TARVEL"), 1080, 4590, 390);
+    Label2 =
+        etiquette_de(this, {Qt::AlignHCenter, QColor(0, 0, 255), Qt::black, police, true, true},
+                     QStringLiteral("TARVEL"), 1080, 4590, 390);
     Label3 = etiquette_de(this, blanc_sur_noir, QStringLiteral("EN COURS"), 2040, 4575, 495);
 
     Timer1 = new minuterie(this, 1, true);

@@ -5,6 +5,8 @@
 
 namespace {
 
+// The king's order laid out as the squares around the pawn.
+// clang-format off
 constexpr std::array<type_pos, 9> ordre_roi{{
     {-1, -1}, {0, -1}, {1, -1},
     {-1, 0},  {0, 0},  {1, 0},
@@ -14,6 +16,7 @@ constexpr std::array<type_pos, 9> ordre_roi{{
 constexpr std::array<type_pos, 8> ordre_cavalier{{
     {-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1},
 }};
+// clang-format on
 
 }  // namespace
 

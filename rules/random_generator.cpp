@@ -25,6 +25,4 @@ void generateur_horloge::resemence() {
     moteur_.seed(std::bit_cast<uint32_t>(horloge_()));
 }
 
-float generateur_horloge::tire() {
-    return tirage_depuis_entier(static_cast<uint32_t>(moteur_()));
-}
+float generateur_horloge::tire() { return tirage_depuis_entier(static_cast<uint32_t>(moteur_())); }

@@ -36,6 +36,4 @@ private:
 
 // A draw formed from the top 24 bits of a 32-bit value: exact in a float, and
 // at most 1 - 2^-24.
-constexpr float tirage_depuis_entier(uint32_t v) {
-    return static_cast<float>(v >> 8) * 0x1.0p-24f;
-}
+constexpr float tirage_depuis_entier(uint32_t v) { return static_cast<float>(v >> 8) * 0x1.0p-24f; }

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-controle_image::controle_image(QWidget* parent, style_image s) : cliquable<QWidget>(parent), style_(s) {}
+controle_image::controle_image(QWidget* parent, style_image s)
+    : cliquable<QWidget>(parent), style_(s) {}
 
 void controle_image::definit_image(const QPixmap& image) {
     image_ = image;

@@ -12,10 +12,22 @@ ligne::ligne(QWidget* parent, QColor couleur) : QWidget(parent), couleur_(couleu
     recalcule();
 }
 
-void ligne::definit_x1(double v) { debut_.setX(en_pixels_du_conteneur(*this, v)); recalcule(); }
-void ligne::definit_y1(double v) { debut_.setY(en_pixels_du_conteneur(*this, v)); recalcule(); }
-void ligne::definit_x2(double v) { fin_.setX(en_pixels_du_conteneur(*this, v)); recalcule(); }
-void ligne::definit_y2(double v) { fin_.setY(en_pixels_du_conteneur(*this, v)); recalcule(); }
+void ligne::definit_x1(double v) {
+    debut_.setX(en_pixels_du_conteneur(*this, v));
+    recalcule();
+}
+void ligne::definit_y1(double v) {
+    debut_.setY(en_pixels_du_conteneur(*this, v));
+    recalcule();
+}
+void ligne::definit_x2(double v) {
+    fin_.setX(en_pixels_du_conteneur(*this, v));
+    recalcule();
+}
+void ligne::definit_y2(double v) {
+    fin_.setY(en_pixels_du_conteneur(*this, v));
+    recalcule();
+}
 
 void ligne::definit_extremites(double x1, double y1, double x2, double y2) {
     definit_x1(x1);

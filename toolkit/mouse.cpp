@@ -1,8 +1,6 @@
 #include "toolkit/mouse.h"
 
-void prend_le_pointeur(QWidget& controle) {
-    controle.setAttribute(Qt::WA_NoMousePropagation);
-}
+void prend_le_pointeur(QWidget& controle) { controle.setAttribute(Qt::WA_NoMousePropagation); }
 
 void laisse_passer_le_pointeur(QWidget& controle) {
     controle.setAttribute(Qt::WA_TransparentForMouseEvents);

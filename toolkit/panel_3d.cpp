@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-boite_3d::boite_3d(QWidget* parent, const style_boite_3d& s) : cliquable<conteneur_twips>(parent), style_(s) {}
+boite_3d::boite_3d(QWidget* parent, const style_boite_3d& s)
+    : cliquable<conteneur_twips>(parent), style_(s) {}
 
 void boite_3d::paintEvent(QPaintEvent*) {
     QPainter p(this);

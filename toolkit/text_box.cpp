@@ -2,7 +2,8 @@
 
 #include "toolkit/mouse.h"
 
-zone_texte::zone_texte(QWidget* parent, const style_police& p, int longueur_max, const QString& texte)
+zone_texte::zone_texte(QWidget* parent, const style_police& p, int longueur_max,
+                       const QString& texte)
     : QLineEdit(parent) {
     prend_le_pointeur(*this);
     setFont(police(p));

@@ -2,6 +2,4 @@
 
 #include <cmath>
 
-int en_pixels(double twips) {
-    return static_cast<int>(std::nearbyint(twips / twips_par_pixel));
-}
+int en_pixels(double twips) { return static_cast<int>(std::nearbyint(twips / twips_par_pixel)); }

@@ -34,8 +34,12 @@ QSize taille_ecran() { return QGuiApplication::primaryScreen()->geometry().size(
 float largeur_ecran() { return static_cast<float>(en_twips(taille_ecran().width())); }
 float hauteur_ecran() { return static_cast<float>(en_twips(taille_ecran().height())); }
 
-void definit_largeur_fenetre(QWidget& fenetre, float twips) { fenetre.setProperty(largeur_donnee, twips); }
-void definit_hauteur_fenetre(QWidget& fenetre, float twips) { fenetre.setProperty(hauteur_donnee, twips); }
+void definit_largeur_fenetre(QWidget& fenetre, float twips) {
+    fenetre.setProperty(largeur_donnee, twips);
+}
+void definit_hauteur_fenetre(QWidget& fenetre, float twips) {
+    fenetre.setProperty(hauteur_donnee, twips);
+}
 
 float largeur_fenetre(const QWidget& fenetre) {
     return taille_lue(fenetre, largeur_donnee, &QSize::width);
@@ -54,5 +58,9 @@ void definit_gauche_fenetre(QWidget& fenetre, float twips) {
     fenetre.move(en_pixels(twips), fenetre.pos().y());
 }
 
-float haut_fenetre(const QWidget& fenetre) { return static_cast<float>(en_twips(fenetre.pos().y())); }
-float gauche_fenetre(const QWidget& fenetre) { return static_cast<float>(en_twips(fenetre.pos().x())); }
+float haut_fenetre(const QWidget& fenetre) {
+    return static_cast<float>(en_twips(fenetre.pos().y()));
+}
+float gauche_fenetre(const QWidget& fenetre) {
+    return static_cast<float>(en_twips(fenetre.pos().x()));
+}

@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-surface_fenetre::surface_fenetre(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
-}
+surface_fenetre::surface_fenetre(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void surface_fenetre::definit_image(const QPixmap& image) {
     image_ = image;
@@ -49,7 +47,8 @@ void surface_fenetre::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e)
 void surface_fenetre::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    const bool clic = gauche_enfonce_ && rect().contains(e->position().toPoint()) && sur_la_surface(e);
+    const bool clic =
+        gauche_enfonce_ && rect().contains(e->position().toPoint()) && sur_la_surface(e);
     gauche_enfonce_ = false;
     if (clic) clic_surface();
 }

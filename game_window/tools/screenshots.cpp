@@ -52,8 +52,8 @@ void dessine_grille(Form1& f, int16_t largeur, int16_t hauteur) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const QString dossier =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TARVEL_BUILD_DIR "/screenshots");
+    const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                     : QStringLiteral(TARVEL_BUILD_DIR "/screenshots");
     QDir().mkpath(dossier);
 
     bool ok = true;

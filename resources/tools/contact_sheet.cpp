@@ -30,14 +30,17 @@ QFont police_noms() {
     return police;
 }
 
-int largeur_nom(const QString& nom) { return QFontMetrics(police_noms()).horizontalAdvance(nom) + 4; }
+int largeur_nom(const QString& nom) {
+    return QFontMetrics(police_noms()).horizontalAdvance(nom) + 4;
+}
 
 QImage feuille(const QStringList& prefixes, int largeur_feuille) {
     QStringList noms;
     for (const QString& nom : images::noms()) {
-        const bool garde = prefixes.isEmpty() ||
-                           std::any_of(prefixes.begin(), prefixes.end(),
-                                       [&nom](const QString& prefixe) { return nom.startsWith(prefixe); });
+        const bool garde = prefixes.isEmpty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                                             [&nom](const QString& prefixe) {
+                                                                 return nom.startsWith(prefixe);
+                                                             });
         if (garde) noms << nom;
     }
 
@@ -64,7 +67,8 @@ QImage feuille(const QStringList& prefixes, int largeur_feuille) {
 
     int largeur = 0;
     for (const Place& place : places) {
-        largeur = std::max(largeur, place.coin.x() + std::max(images::taille(place.nom).width(), largeur_nom(place.nom)));
+        largeur = std::max(largeur, place.coin.x() + std::max(images::taille(place.nom).width(),
+                                                              largeur_nom(place.nom)));
     }
     QImage image(largeur + marge, hauteur, QImage::Format_RGB32);
     image.fill(QColor(236, 236, 230));
@@ -86,15 +90,16 @@ QImage feuille(const QStringList& prefixes, int largeur_feuille) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString chemin =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(TARVEL_BUILD_DIR "/contact_sheet.png");
+    const QString chemin = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : QStringLiteral(TARVEL_BUILD_DIR "/contact_sheet.png");
     const int echelle = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 8) : 1;
 
     QStringList prefixes;
     for (int i = 3; i < argc; ++i) prefixes << QString::fromLocal8Bit(argv[i]);
 
     QImage image = feuille(prefixes, largeur_sheet_px / echelle);
-    if (echelle > 1) image = image.scaled(image.size() * echelle, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (echelle > 1)
+        image = image.scaled(image.size() * echelle, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!image.save(chemin, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
         return 1;

@@ -1,7 +1,8 @@
 // Draws the textures that are easier to compute than to write as SVG: the
 // window's stone (fond.png) and the wooden plank of the side panels
 // (planche.png), whose corners show the same stone as the window where the
-// panels lie, and the paler wood of the signs (enseigne.png). Deterministic: the same program always writes the same files.
+// panels lie, and the paler wood of the signs (enseigne.png). Deterministic: the same program
+// always writes the same files.
 //
 //   tarvel_texture_generator <folder>    writes the three files there
 #include <algorithm>
@@ -158,8 +159,8 @@ QImage planche(const QImage& fond) {
 
     p.setPen(Qt::NoPen);
     // A knot at the left edge, where no sign or text of either panel lies.
-    p.setBrush(QBrush(bois(planche_largeur, planche_hauteur, QColor(214, 172, 112), QColor(168, 118, 64), false,
-                           {{15, 232, 4.5}})));
+    p.setBrush(QBrush(bois(planche_largeur, planche_hauteur, QColor(214, 172, 112),
+                           QColor(168, 118, 64), false, {{15, 232, 4.5}})));
     p.drawPath(contour);
 
     // Bevel: light along the upper left of the rim, shade along the lower right.
@@ -193,7 +194,8 @@ int main(int argc, char** argv) {
     // The signs of the game panel: a paler board with its grain across, large
     // enough for the biggest sign; each sign's SVG frames the part it needs.
     const QImage enseigne = bois(146, 111, QColor(232, 200, 146), QColor(190, 142, 84), true);
-    const bool ok = ecrit(fond, dossier + "/fond.png") && ecrit(planche(fond), dossier + "/planche.png") &&
+    const bool ok = ecrit(fond, dossier + "/fond.png") &&
+                    ecrit(planche(fond), dossier + "/planche.png") &&
                     ecrit(enseigne, dossier + "/enseigne.png");
     return ok ? 0 : 1;
 }

@@ -38,9 +38,9 @@ TEST(ChoixDep2, AnEqualLaterOffsetReplacesTheChoiceWhenTwiceTheDrawRoundsToOne) 
         bool remplace;
     };
     const cas cases[] = {
-        {0.0f, false},       {0.25f, false},  // 0.5 rounds to 0
-        {0x1.000002p-2f, true}, {0.5f, true}, {0x1.7ffffep-1f, true},
-        {0.75f, false},                       // 1.5 rounds to 2
+        {0.0f, false},          {0.25f, false},  // 0.5 rounds to 0
+        {0x1.000002p-2f, true}, {0.5f, true},
+        {0x1.7ffffep-1f, true}, {0.75f, false},  // 1.5 rounds to 2
         {tirage_max, false},
     };
     for (const cas& c : cases) {

@@ -29,12 +29,12 @@ TEST(ChoixDepAnticipe, PlaysTheLargestSumOfOwnAndReplyValueWithinTheRatioBound) 
         bool second;  // candidate 2 is played
     };
     const cas cases[] = {
-        {10, 8, true},    // 2 < 4
-        {13, 9, false},   // 4 is not less than 4: the better-ranked stays
-        {10, 7, true},    // 10 / 7 < 1.5: scored, 3 < 4
-        {9, 6, false},    // 9 / 6 = 1.5: candidate 2 is not scored
-        {12, 8, false},   // 1.5 again
-        {10, 0, false},   // a blocked second move is never scored
+        {10, 8, true},   // 2 < 4
+        {13, 9, false},  // 4 is not less than 4: the better-ranked stays
+        {10, 7, true},   // 10 / 7 < 1.5: scored, 3 < 4
+        {9, 6, false},   // 9 / 6 = 1.5: candidate 2 is not scored
+        {12, 8, false},  // 1.5 again
+        {10, 0, false},  // a blocked second move is never scored
     };
     for (const cas& c : cases) {
         type_regles regles;
@@ -99,20 +99,21 @@ TEST(ChoixDepAnticipe, ScoresAtMostSevenCandidates) {
     type_regles regles;
     type_tableau tableau{};
     // The opponent's two moves tie, so each scoring costs one draw.
-    const auto p = pose_plateau(tableau, regles, {
-        "2...........",
-        ".#..........",
-        "............",
-        "............",
-        "............",
-        "............",
-        "............",
-        "............",
-        "........1...",
-        "............",
-        "............",
-        "............",
-    });
+    const auto p = pose_plateau(tableau, regles,
+                                {
+                                    "2...........",
+                                    ".#..........",
+                                    "............",
+                                    "............",
+                                    "............",
+                                    "............",
+                                    "............",
+                                    "............",
+                                    "........1...",
+                                    "............",
+                                    "............",
+                                    "............",
+                                });
     type_classe classe;
     const type_dep huit[] = {{1, 1, 5},  {0, 1, 5},  {-1, 1, 5}, {1, 0, 5},
                              {-1, 0, 5}, {1, -1, 5}, {0, -1, 5}, {-1, -1, 5}};

@@ -57,8 +57,12 @@ TEST(DepOrdi, BlocksTheOpponentsLastSquaresWhenClose) {
         {"two squares, distance 2", false, {"2....", "#.1..", "....."}, 1, {4, 3}, ""},
         // Knight: opponent (6, 6) with two free squares (4, 5) and (4, 7),
         // mover two jumps away on (3, 3): (4, 5) is one jump from it.
-        {"knight, two jumps away", true, {"1....", "..#.#", ".....", "...2.", "....."}, 1,
-         {4, 5}, ""},
+        {"knight, two jumps away",
+         true,
+         {"1....", "..#.#", ".....", "...2.", "....."},
+         1,
+         {4, 5},
+         ""},
     };
     for (const cas_decision& c : cases) verifie_decision(c);
 }

@@ -186,7 +186,8 @@ TEST_P(PositionsAuHasard, TheStartingSquareIsFreeAndOneMoveFromAFreeSquare) {
         ASSERT_TRUE(jeu.tableau[pos.X][pos.Y]);
         bool voisin_libre = false;
         for (const type_pos& d : deplacements(cavalier))
-            if (!(d == type_pos{0, 0}) && jeu.tableau[pos.X - d.X][pos.Y - d.Y]) voisin_libre = true;
+            if (!(d == type_pos{0, 0}) && jeu.tableau[pos.X - d.X][pos.Y - d.Y])
+                voisin_libre = true;
         EXPECT_TRUE(voisin_libre) << jeu.regles.largeur << "x" << jeu.regles.hauteur;
     }
 }

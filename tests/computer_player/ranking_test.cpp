@@ -50,16 +50,16 @@ TEST(ClasseDep, KnightValuesWithATie) {
     t(-2, 1) = 1;
     type_classe classe;
     classe_dep(classe, t, regles);
-    const std::vector<entree> attendu{{1, 2, 30},  {2, 1, 29},   {-1, -2, 29}, {-2, 1, 1},
-                                      {2, -1, 0},  {-2, -1, 0},  {-1, 2, 0},   {1, -2, 0}};
+    const std::vector<entree> attendu{{1, 2, 30}, {2, 1, 29},  {-1, -2, 29}, {-2, 1, 1},
+                                      {2, -1, 0}, {-2, -1, 0}, {-1, 2, 0},   {1, -2, 0}};
     EXPECT_EQ(liste(classe), attendu);
 }
 
 TEST(ClasseDep, APawnThatCannotMoveListsItsMovesInReverseOrder) {
     const std::vector<entree> roi{{1, 1, 0},  {0, 1, 0},  {-1, 1, 0}, {1, 0, 0},
                                   {-1, 0, 0}, {1, -1, 0}, {0, -1, 0}, {-1, -1, 0}};
-    const std::vector<entree> cavalier{{2, 1, 0},  {-2, 1, 0}, {2, -1, 0}, {-2, -1, 0},
-                                       {1, 2, 0},  {-1, 2, 0}, {1, -2, 0}, {-1, -2, 0}};
+    const std::vector<entree> cavalier{{2, 1, 0}, {-2, 1, 0}, {2, -1, 0}, {-2, -1, 0},
+                                       {1, 2, 0}, {-1, 2, 0}, {1, -2, 0}, {-1, -2, 0}};
     for (bool c : {false, true}) {
         type_regles regles;
         regles.cavalier = c;

@@ -21,7 +21,7 @@ TEST(BandeCentrale, SkipsThreeTenthsAndKeepsSixTenthsOfEveryAxis) {
     struct cas {
         int16_t n, saut, largeur;
     };
-    const cas cases[] = {{3, 0, 1}, {4, 1, 2}, {5, 1, 3}, {6, 1, 3},  {7, 2, 4},
+    const cas cases[] = {{3, 0, 1}, {4, 1, 2}, {5, 1, 3},  {6, 1, 3},  {7, 2, 4},
                          {8, 2, 4}, {9, 2, 5}, {10, 3, 6}, {11, 3, 6}, {12, 3, 7}};
     for (const cas& c : cases) {
         const type_bande b = bande_centrale(c.n);
@@ -62,7 +62,8 @@ TEST(PlacePionOrdi, TwelveByThreeDrawsColumnsSixToTwelveOnRowThree) {
         float r1, r2;
         type_pos tire;
     };
-    const cas cases[] = {{0.0f, 0.0f, {6, 3}}, {0.5f, tirage_max, {9, 3}}, {tirage_max, 0.3f, {12, 3}}};
+    const cas cases[] = {
+        {0.0f, 0.0f, {6, 3}}, {0.5f, tirage_max, {9, 3}}, {tirage_max, 0.3f, {12, 3}}};
     for (const cas& c : cases) {
         type_regles regles;
         type_tableau tableau{};
@@ -137,8 +138,8 @@ TEST(PlacePionOrdi, ThreeByThreeWithTheCornerTakenDrawsAmongTheOtherSquares) {
         bool cavalier;
         std::vector<std::string> plateau;
         float tirage;
-        type_pos tire;      // the square drawn (start of the move)
-        type_pos attendu;   // (0, 0): any neighbour of `tire`
+        type_pos tire;     // the square drawn (start of the move)
+        type_pos attendu;  // (0, 0): any neighbour of `tire`
     };
     const cas cases[] = {
         // King: (3, 4), (3, 5), (4, 3), (4, 4), (4, 5), (5, 3), (5, 4), (5, 5).

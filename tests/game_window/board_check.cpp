@@ -123,7 +123,8 @@ std::string faute_du_resultat(const Form1& f, std::optional<int16_t> joueur_avan
     // Only a pawn shown on the board can be blocked.
     bool bloque[2];
     for (int i = 0; i < 2; ++i)
-        bloque[i] = !f.dessinpion[i]->isHidden() && pion_bloque(e.pion[i].pos, e.tableau, e.regles());
+        bloque[i] =
+            !f.dessinpion[i]->isHidden() && pion_bloque(e.pion[i].pos, e.tableau, e.regles());
     const qint64 montree = f.Picture2[0]->image().cacheKey();
     if (bloque[0] && bloque[1]) {
         if (montree != f.Picture2[4]->image().cacheKey()) return "a draw without \"Match nul !\"";

@@ -102,14 +102,16 @@ TEST_F(DessinDuPlateau, ClicksOnMarksAndLinesReachTheWindowButNotOnPicturesOrNum
                        static_cast<QWidget*>(f->mur[1]), static_cast<QWidget*>(f->dessinpion[0])})
         w->show();
     const QPoint marque = position_sur_la_case(f->etat, {4, 3}) + QPoint(10, 10);
-    const QPoint bord_de_marque = position_sur_la_case(f->etat, {4, 3}) + QPoint(32, 10);  // a line under it
+    const QPoint bord_de_marque =
+        position_sur_la_case(f->etat, {4, 3}) + QPoint(32, 10);  // a line under it
     const QPoint sur_une_ligne(f->lignevert[0]->debut().x(), f->etat.y_grille + 100);
     for (QPoint p : {marque, bord_de_marque, sur_une_ligne}) {
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
     }
     EXPECT_EQ(f->clics_surface, 3);
-    for (QWidget* w : {static_cast<QWidget*>(f->mur[1]), static_cast<QWidget*>(f->dessinpion[0]),
-                       static_cast<QWidget*>(f->lettrehaut[2]), static_cast<QWidget*>(f->lettregauche[2])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f->mur[1]), static_cast<QWidget*>(f->dessinpion[0]),
+          static_cast<QWidget*>(f->lettrehaut[2]), static_cast<QWidget*>(f->lettregauche[2])})
         clique(w);
     EXPECT_EQ(f->clics_surface, 3);
 }
@@ -125,10 +127,10 @@ TEST_F(DessinDuPlateau, GamePanelShowsBesideTheBoard) {
 TEST_F(DessinDuPlateau, ClearingTheBoardLeavesHelpPanelAndMarks) {
     dessine(6, 6);
     f->affiche_panneau();
-    for (QWidget* w : {static_cast<QWidget*>(f->dessinpion[0]), static_cast<QWidget*>(f->dessinpion[1]),
-                       static_cast<QWidget*>(f->mur[0]), static_cast<QWidget*>(f->mur[142]),
-                       static_cast<QWidget*>(f->cible2[3]), static_cast<QWidget*>(f->aidepion),
-                       static_cast<QWidget*>(f->sspanel5)})
+    for (QWidget* w : {static_cast<QWidget*>(f->dessinpion[0]),
+                       static_cast<QWidget*>(f->dessinpion[1]), static_cast<QWidget*>(f->mur[0]),
+                       static_cast<QWidget*>(f->mur[142]), static_cast<QWidget*>(f->cible2[3]),
+                       static_cast<QWidget*>(f->aidepion), static_cast<QWidget*>(f->sspanel5)})
         w->show();
     f->efface_panneau();
     EXPECT_FALSE(f->sspanel3->isVisible());

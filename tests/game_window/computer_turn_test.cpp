@@ -5,7 +5,9 @@ namespace {
 
 class TourOrdi : public PartieDansLaFenetre {
 protected:
-    bool boutons_actifs() const { return f->Picture5[0]->isEnabled() || f->Picture6[0]->isEnabled(); }
+    bool boutons_actifs() const {
+        return f->Picture5[0]->isEnabled() || f->Picture6[0]->isEnabled();
+    }
 
     // Joueur 1 human, Joueur 2 the computer at `niveau`, both pawns placed,
     // then the position, Joueur 1 to move.

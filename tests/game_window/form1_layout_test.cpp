@@ -22,30 +22,18 @@ TEST_F(FenetreDeJeu, ControlsLieWhereTheLayoutPutsThem) {
         QRect place;  // pixels of the container
     };
     const cas table[] = {
-        {f->Command3[0], {40, 400, 129, 33}},
-        {f->Command3[1], {232, 424, 177, 33}},
-        {f->Aide[0], {472, 400, 129, 33}},
-        {f->SSPanel1[2], {448, 40, 177, 353}},
-        {f->text1[1], {24, 80, 129, 28}},
-        {f->Command1[1], {24, 160, 129, 33}},
-        {f->Command2[1], {13, 60, 25, 25}},
-        {f->Image1[0], {47, 56, 36, 36}},
-        {f->Command2[0], {91, 60, 25, 25}},
-        {f->Label2[1], {48, 100, 33, 33}},
-        {f->Command2[6], {89, 105, 25, 25}},
-        {f->Image1[2], {47, 48, 36, 36}},
-        {f->Label18, {64, 8, 129, 17}},
-        {f->Image4, {592, 8, 32, 32}},
-        {f->aff_joueur[0], {30, 37, 136, 31}},
-        {f->Label7, {2, 31, 129, 25}},
-        {f->Picture2[0], {46, 140, 128, 111}},
-        {f->Image1[3], {48, 64, 32, 32}},
-        {f->Picture5[0], {24, 325, 142, 34}},
-        {f->Picture6[0], {25, 359, 142, 41}},
-        {f->BoutonAide[1], {40, 328, 16, 16}},
-        {f->Aide[1], {32, 351, 129, 13}},
-        {f->command4, {32, 360, 129, 33}},
-        {f->dessinpion[0], {0, 0, 33, 33}},
+        {f->Command3[0], {40, 400, 129, 33}},  {f->Command3[1], {232, 424, 177, 33}},
+        {f->Aide[0], {472, 400, 129, 33}},     {f->SSPanel1[2], {448, 40, 177, 353}},
+        {f->text1[1], {24, 80, 129, 28}},      {f->Command1[1], {24, 160, 129, 33}},
+        {f->Command2[1], {13, 60, 25, 25}},    {f->Image1[0], {47, 56, 36, 36}},
+        {f->Command2[0], {91, 60, 25, 25}},    {f->Label2[1], {48, 100, 33, 33}},
+        {f->Command2[6], {89, 105, 25, 25}},   {f->Image1[2], {47, 48, 36, 36}},
+        {f->Label18, {64, 8, 129, 17}},        {f->Image4, {592, 8, 32, 32}},
+        {f->aff_joueur[0], {30, 37, 136, 31}}, {f->Label7, {2, 31, 129, 25}},
+        {f->Picture2[0], {46, 140, 128, 111}}, {f->Image1[3], {48, 64, 32, 32}},
+        {f->Picture5[0], {24, 325, 142, 34}},  {f->Picture6[0], {25, 359, 142, 41}},
+        {f->BoutonAide[1], {40, 328, 16, 16}}, {f->Aide[1], {32, 351, 129, 13}},
+        {f->command4, {32, 360, 129, 33}},     {f->dessinpion[0], {0, 0, 33, 33}},
         {f->cible2[7], {0, 0, 33, 33}},
     };
     for (const cas& c : table) {
@@ -96,7 +84,8 @@ TEST_F(FenetreDeJeu, CaptionsFontsAndColoursAreThoseOfTheDesign) {
         {f->Label4, "VEREZAVODIRI", sans_13, Qt::black, gauche, false},
         {f->Label3, "TARVEL", {"Liberation Sans", 24, true, false}, Qt::black, centre, false},
         {f->Label6[9], "But du jeu :", titre_vert, vert, gauche, false},
-        {f->Label6[8], "   Il faut empêcher l'adversaire de bouger.  ", regle, Qt::black, gauche, false},
+        {f->Label6[8], "   Il faut empêcher l'adversaire de bouger.  ", regle, Qt::black, gauche,
+         false},
         {f->Label6[7], "Mode d'emploi :", titre_vert, vert, gauche, false},
         {f->Label6[6], "    Chaque joueur déplace son pion puis pose un mur à tour de rôle.", regle,
          Qt::black, gauche, false},
@@ -134,10 +123,14 @@ TEST_F(FenetreDeJeu, CaptionsFontsAndColoursAreThoseOfTheDesign) {
         police_vue police;
     };
     const cas_bouton boutons[] = {
-        {f->Command3[0], "Quitter", sans_18}, {f->Command3[1], "Jouer", sans_18},
-        {f->Aide[0], "Aide", sans_18},        {f->Command1[2], "Roi", sans_18},
-        {f->Command2[4], "+", sans_18},       {f->Command2[5], "-", sans_18},
-        {f->Command2[8], "+", sans_18},       {f->Command2[9], "-", sans_18},
+        {f->Command3[0], "Quitter", sans_18},
+        {f->Command3[1], "Jouer", sans_18},
+        {f->Aide[0], "Aide", sans_18},
+        {f->Command1[2], "Roi", sans_18},
+        {f->Command2[4], "+", sans_18},
+        {f->Command2[5], "-", sans_18},
+        {f->Command2[8], "+", sans_18},
+        {f->Command2[9], "-", sans_18},
         {f->Aide[1], "Info", {"Liberation Sans", 11, false, false}},
     };
     for (const cas_bouton& c : boutons) {
@@ -200,15 +193,22 @@ TEST_F(FenetreDeJeu, GamePanelHoldsItsPictures) {
         bool visible;
     };
     const cas table[] = {
-        {f->sspanel3, "planche", false},        {f->sspanel5, "planche_aide", false},
-        {f->aff_joueur[1], "joueur_1", false},  {f->aff_joueur[2], "joueur_2", false},
-        {f->Picture1, "nom", true},             {f->Picture2[0], "deplacez_pion", true},
-        {f->Picture2[1], "placez_mur", false},  {f->Picture2[2], "placez_pion", false},
-        {f->Picture2[4], "match_nul", false},   {f->Picture2[5], "gagne", false},
-        {f->Picture4[0], "cavalier", true},     {f->Picture4[1], "roi", false},
+        {f->sspanel3, "planche", false},
+        {f->sspanel5, "planche_aide", false},
+        {f->aff_joueur[1], "joueur_1", false},
+        {f->aff_joueur[2], "joueur_2", false},
+        {f->Picture1, "nom", true},
+        {f->Picture2[0], "deplacez_pion", true},
+        {f->Picture2[1], "placez_mur", false},
+        {f->Picture2[2], "placez_pion", false},
+        {f->Picture2[4], "match_nul", false},
+        {f->Picture2[5], "gagne", false},
+        {f->Picture4[0], "cavalier", true},
+        {f->Picture4[1], "roi", false},
         {f->Picture5[1], "bouton_aide_enfonce", false},
         {f->Picture6[1], "bouton_quitter_enfonce", false},
-        {f->BoutonAide[0], "aide_non", true},   {f->MurPlein, "aide_oui", false},
+        {f->BoutonAide[0], "aide_non", true},
+        {f->MurPlein, "aide_oui", false},
     };
     for (const cas& c : table) {
         EXPECT_EQ(c.boite->image().cacheKey(), cle(c.image)) << c.image;

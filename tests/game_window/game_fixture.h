@@ -48,10 +48,13 @@ protected:
         QPoint place;
         friend bool operator==(const invite&, const invite&) = default;
         friend std::ostream& operator<<(std::ostream& o, const invite& i) {
-            return o << "{image " << i.image << ", at " << i.place.x() << ", " << i.place.y() << "}";
+            return o << "{image " << i.image << ", at " << i.place.x() << ", " << i.place.y()
+                     << "}";
         }
     };
-    invite invite_montree() const { return {f->Picture2[0]->image().cacheKey(), f->Picture2[0]->pos()}; }
+    invite invite_montree() const {
+        return {f->Picture2[0]->image().cacheKey(), f->Picture2[0]->pos()};
+    }
     // The named picture at Top haut and Left gauche, in twips.
     static invite attendue(const char* nom, double haut, double gauche = 490) {
         return {cle(nom), QPoint(en_pixels(gauche), en_pixels(haut))};

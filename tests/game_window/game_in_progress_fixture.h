@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         PartieDansLaFenetre::SetUp();
         // A clock that moves one second at each reseed.
-        f->hasard = std::make_unique<generateur_horloge>([t = 1000.0f]() mutable { return t += 1.0f; });
+        f->hasard =
+            std::make_unique<generateur_horloge>([t = 1000.0f]() mutable { return t += 1.0f; });
     }
 
     // From now on the timer's ticks reach Timer1_Timer only through tic().

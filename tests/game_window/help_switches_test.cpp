@@ -39,7 +39,8 @@ TEST_F(PartieEnCours, EachSwitchTogglesOnAPressOfAnyButtonOrAClickOnItsTitle) {
             }
             EXPECT_EQ(f->etat.etat_aide[c.index], allume);
             EXPECT_FALSE(f->etat.etat_aide[1 - c.index]);
-            EXPECT_EQ(f->BoutonAide[c.index]->image().cacheKey(), cle(allume ? "aide_oui" : "aide_non"));
+            EXPECT_EQ(f->BoutonAide[c.index]->image().cacheKey(),
+                      cle(allume ? "aide_oui" : "aide_non"));
             EXPECT_EQ(marques_visibles(*f, c.index), allume);
             EXPECT_FALSE(marques_visibles(*f, 1 - c.index));
         }
@@ -94,7 +95,8 @@ struct cas_marques {
     std::vector<type_pos> marques;
 };
 
-class MarquesDeDeplacement : public PartieEnCours, public testing::WithParamInterface<cas_marques> {};
+class MarquesDeDeplacement : public PartieEnCours,
+                             public testing::WithParamInterface<cas_marques> {};
 
 TEST_P(MarquesDeDeplacement, MarkTheFreeSquaresOneMoveAwayInMoveOrder) {
     const cas_marques& c = GetParam();
@@ -116,13 +118,19 @@ TEST_P(MarquesDeDeplacement, MarkTheFreeSquaresOneMoveAwayInMoveOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, MarquesDeDeplacement,
-    testing::Values(
-        cas_marques{"KingWithEveryNeighbourFree", false, {5, 5}, {8, 8},
-                    {{4, 4}, {5, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}, {5, 6}, {6, 6}}},
-        cas_marques{"KnightInACorner", true, {3, 3}, {8, 8}, {{4, 5}, {5, 4}}},
-        cas_marques{"KnightWhoseJumpLandsOnTheOtherPawn", true, {3, 3}, {4, 5}, {{5, 4}}},
-        cas_marques{"KingNextToTheOtherPawnOnAnEdge", false, {3, 5}, {4, 5},
-                    {{3, 4}, {4, 4}, {3, 6}, {4, 6}}}),
+    testing::Values(cas_marques{"KingWithEveryNeighbourFree",
+                                false,
+                                {5, 5},
+                                {8, 8},
+                                {{4, 4}, {5, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}, {5, 6}, {6, 6}}},
+                    cas_marques{"KnightInACorner", true, {3, 3}, {8, 8}, {{4, 5}, {5, 4}}},
+                    cas_marques{
+                        "KnightWhoseJumpLandsOnTheOtherPawn", true, {3, 3}, {4, 5}, {{5, 4}}},
+                    cas_marques{"KingNextToTheOtherPawnOnAnEdge",
+                                false,
+                                {3, 5},
+                                {4, 5},
+                                {{3, 4}, {4, 4}, {3, 6}, {4, 6}}}),
     [](const testing::TestParamInfo<cas_marques>& i) { return i.param.nom; });
 
 // Move help turned on after the move marks the squares around the pawn's new

@@ -14,7 +14,8 @@ TEST_F(TourHumain, SquareUnderThePointer) {
     };
     // The grid line at 128 + 33k belongs to the square on its right; the
     // last line (326) lies outside.
-    const cas colonnes[] = {{127, -1}, {128, 3}, {160, 3}, {160.5f, 3}, {161, 4}, {325, 8}, {325.9f, 8}, {326, -1}};
+    const cas colonnes[] = {{127, -1}, {128, 3}, {160, 3},    {160.5f, 3},
+                            {161, 4},  {325, 8}, {325.9f, 8}, {326, -1}};
     for (const cas& c : colonnes) {
         f->Form_MouseMove(0, 0, c.coordonnee, 200);
         const int16_t ligne = c.colonne < 0 ? -1 : 5;
@@ -41,7 +42,7 @@ TEST_F(TourHumain, ThePointerMovingOverTheBoardIsHeard) {
 TEST_F(TourHumain, TwoHumansPlayAWholeGameWithTheMouse) {
     f->text1[0]->setText("Anne");
     f->text1[1]->setText("<b>Bruno");  // shown as typed
-    clique(f->Command2[9]);                // wall picture 4
+    clique(f->Command2[9]);            // wall picture 4
     joue(6, 6);
 
     EXPECT_FALSE(f->Menu->isVisible());
@@ -182,8 +183,8 @@ TEST_F(TourHumain, RefusedClicksChangeNothing) {
 
     clique_case({6, 6});  // Joueur 2 placed; Joueur 1 moves from (3, 3)
     const auto avant_deplacement = instantane();
-    clique_fenetre({128, 140});     // Joueur 1's own square
-    clique_case({5, 5});            // two squares away
+    clique_fenetre({128, 140});            // Joueur 1's own square
+    clique_case({5, 5});                   // two squares away
     clique_fenetre({128 + 99, 140 + 99});  // Joueur 2's square
     EXPECT_EQ(instantane(), avant_deplacement);
 

@@ -89,12 +89,12 @@ protected:
         // The setup buttons that make boards larger or players stronger are
         // aimed at less often than the others, so that most games are quick.
         const std::pair<QWidget*, int> cibles[] = {
-            {f->Command3[1], 6},  {f->Command1[0], 1},   {f->Command1[1], 1},   {f->Command1[2], 2},
-            {f->Command2[0], 1},  {f->Command2[1], 1},   {f->Command2[2], 1},   {f->Command2[3], 1},
-            {f->Command2[4], 1},  {f->Command2[5], 2},   {f->Command2[6], 1},   {f->Command2[7], 2},
-            {f->Command2[8], 1},  {f->Command2[9], 1},   {f->Command3[0], 1},   {f->Aide[0], 1},
-            {f->Picture5[0], 3},  {f->Picture6[0], 3},   {f->BoutonAide[0], 3}, {f->BoutonAide[1], 3},
-            {f->Label5[0], 2},    {f->Label5[1], 2},     {f->command4, 3},      {f->Aide[1], 1},
+            {f->Command3[1], 6}, {f->Command1[0], 1}, {f->Command1[1], 1},   {f->Command1[2], 2},
+            {f->Command2[0], 1}, {f->Command2[1], 1}, {f->Command2[2], 1},   {f->Command2[3], 1},
+            {f->Command2[4], 1}, {f->Command2[5], 2}, {f->Command2[6], 1},   {f->Command2[7], 2},
+            {f->Command2[8], 1}, {f->Command2[9], 1}, {f->Command3[0], 1},   {f->Aide[0], 1},
+            {f->Picture5[0], 3}, {f->Picture6[0], 3}, {f->BoutonAide[0], 3}, {f->BoutonAide[1], 3},
+            {f->Label5[0], 2},   {f->Label5[1], 2},   {f->command4, 3},      {f->Aide[1], 1},
             {f->text1[0], 1},
         };
         int total = 0;
@@ -113,7 +113,8 @@ protected:
     }
 
     Qt::MouseButton un_bouton() {
-        const Qt::MouseButton b[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        const Qt::MouseButton b[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                     Qt::MiddleButton};
         return b[tire(4)];
     }
 
@@ -122,12 +123,18 @@ protected:
     // One random event, or now and then on the setup panel a user who sets up
     // the next game.
     void agit(bool au_premier_niveau) {
-        if (au_premier_niveau && f->Menu->isVisible() && tire(10) == 0) return choisit_les_reglages();
+        if (au_premier_niveau && f->Menu->isVisible() && tire(10) == 0)
+            return choisit_les_reglages();
         const QPoint p = un_point();
         const int n = tire(20);
-        const geste g = n < 5 ? geste::deplacement : n < 13 ? geste::clic : n < 15 ? geste::appui
-                      : n < 17 ? geste::relachement : n < 18 ? geste::double_clic : geste::tic;
-        evenement(g, g == geste::clic && n < 11 ? Qt::LeftButton : un_bouton(), p, au_premier_niveau);
+        const geste g = n < 5    ? geste::deplacement
+                        : n < 13 ? geste::clic
+                        : n < 15 ? geste::appui
+                        : n < 17 ? geste::relachement
+                        : n < 18 ? geste::double_clic
+                                 : geste::tic;
+        evenement(g, g == geste::clic && n < 11 ? Qt::LeftButton : un_bouton(), p,
+                  au_premier_niveau);
     }
 
     // Settings drawn so that most games are quick: small boards and low
@@ -137,18 +144,23 @@ protected:
         const int tailles[] = {3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 7, 8, 9, 10, 11, 12};
         // The user first lets go of the buttons held down.
         for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            if (QTestPrivate::qtestMouseButtons & b) evenement(geste::relachement, b, un_point(), true);
-        const auto clique_jusqu_a = [this](QWidget* plus, QWidget* moins, const int16_t& valeur, int voulue) {
+            if (QTestPrivate::qtestMouseButtons & b)
+                evenement(geste::relachement, b, un_point(), true);
+        const auto clique_jusqu_a = [this](QWidget* plus, QWidget* moins, const int16_t& valeur,
+                                           int voulue) {
             for (int essais = 0; valeur != voulue && essais < 12 && restants_ > 0; ++essais) {
                 QWidget* b = valeur < voulue || !moins ? plus : moins;
-                evenement(geste::clic, Qt::LeftButton, b->mapTo(f.get(), QPoint(tire(b->width()), tire(b->height()))),
-                          true);
+                evenement(geste::clic, Qt::LeftButton,
+                          b->mapTo(f.get(), QPoint(tire(b->width()), tire(b->height()))), true);
             }
         };
-        for (int i = 0; i < 2; ++i) clique_jusqu_a(f->Command1[i], nullptr, f->etat.pion[i].niveau, niveaux[tire(11)]);
+        for (int i = 0; i < 2; ++i)
+            clique_jusqu_a(f->Command1[i], nullptr, f->etat.pion[i].niveau, niveaux[tire(11)]);
         clique_jusqu_a(f->Command2[4], f->Command2[5], f->etat.largeur, tailles[tire(17)]);
         clique_jusqu_a(f->Command2[6], f->Command2[7], f->etat.hauteur, tailles[tire(17)]);
-        if (tire(2) == 0) evenement(geste::clic, Qt::LeftButton, f->Command1[2]->mapTo(f.get(), QPoint(5, 5)), true);
+        if (tire(2) == 0)
+            evenement(geste::clic, Qt::LeftButton, f->Command1[2]->mapTo(f.get(), QPoint(5, 5)),
+                      true);
     }
 
     // One event, then the checks.
@@ -177,7 +189,8 @@ protected:
         const char* noms[] = {"move", "click", "press", "release", "double click", "tick"};
         QWidget* sous = f->childAt(p);
         std::ostringstream s;
-        s << numero_ << (au_premier_niveau ? " " : " (computer's turn) ") << noms[static_cast<int>(g)];
+        s << numero_ << (au_premier_niveau ? " " : " (computer's turn) ")
+          << noms[static_cast<int>(g)];
         if (g != geste::tic) {
             s << " button " << b << " at " << p.x() << "," << p.y() << " on "
               << (sous ? sous->metaObject()->className() : "the surface");
@@ -206,9 +219,7 @@ protected:
     }
 
     // The panels and the board, at any moment.
-    void verifie(const std::string& quand) {
-        echoue_si(quand, faute_de_la_fenetre(*f));
-    }
+    void verifie(const std::string& quand) { echoue_si(quand, faute_de_la_fenetre(*f)); }
     void echoue_si(const std::string& quand, const std::string& faute) {
         if (!faute.empty()) echoue(quand, faute);
     }
@@ -229,11 +240,11 @@ protected:
 TEST_P(Singe, RandomMouseEventsKeepTheWindowConsistent) {
     std::cout << "monkey: " << ou() << std::endl;
     while (restants_ > 0 && !echec_) agit(true);
-    std::cout << "monkey: " << numero_ << " events, " << parties_ << " games: " << parties_par_ordis_[0]
-              << " between humans, " << parties_par_ordis_[1] << " against the computer, "
-              << parties_par_ordis_[2] << " between computers; " << parties_par_deplacement_[1]
-              << " with knight moves; boards of " << plus_petit_plateau_ << " to " << plus_grand_plateau_
-              << " squares" << std::endl;
+    std::cout << "monkey: " << numero_ << " events, " << parties_
+              << " games: " << parties_par_ordis_[0] << " between humans, " << parties_par_ordis_[1]
+              << " against the computer, " << parties_par_ordis_[2] << " between computers; "
+              << parties_par_deplacement_[1] << " with knight moves; boards of "
+              << plus_petit_plateau_ << " to " << plus_grand_plateau_ << " squares" << std::endl;
     EXPECT_FALSE(echec_);
     // The events reached every kind of game.
     for (int ordis = 0; ordis < 3; ++ordis) EXPECT_GT(parties_par_ordis_[ordis], 0) << ou();

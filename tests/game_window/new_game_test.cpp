@@ -10,11 +10,12 @@ TEST_F(NouvellePartie, SearchDepthFromTheLevel) {
         int16_t profondeur, niveau_ensuite;
     };
     const cas table[] = {
-        {0, 6, 6, 0, 0},   {1, 12, 12, 0, 1}, {2, 12, 5, 12, 2}, {3, 12, 5, 24, 3},
-        {3, 3, 3, 6, 3},   {2, 3, 4, 4, 2},   {4, 12, 12, 4, 4},
+        {0, 6, 6, 0, 0}, {1, 12, 12, 0, 1}, {2, 12, 5, 12, 2}, {3, 12, 5, 24, 3},
+        {3, 3, 3, 6, 3}, {2, 3, 4, 4, 2},   {4, 12, 12, 4, 4},
     };
     for (const cas& c : table) {
-        SCOPED_TRACE(testing::Message() << "level " << c.niveau << " on " << c.largeur << " by " << c.hauteur);
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.niveau << " on " << c.largeur << " by " << c.hauteur);
         f->efface_panneau();
         f->affiche_option();
         f->etat.maxtaille_joueur = {-7, -7, -7};

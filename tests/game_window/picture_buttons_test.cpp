@@ -12,7 +12,8 @@ const QString abandon = QStringLiteral("Etes vous sûre de vouloir abandonner ce
 // What the screen shows of a control.
 QImage a_l_ecran(Form1& f, QWidget* w) {
     const QImage ecran = f.screen()->grabWindow(f.winId()).toImage();
-    return ecran.copy(QRect(w->mapTo(&f, QPoint()), w->size())).convertToFormat(QImage::Format_RGB32);
+    return ecran.copy(QRect(w->mapTo(&f, QPoint()), w->size()))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(PartieEnCours, AidePressedShowsItsPressedLookThenItsTickSwapsInTheHelpPanel) {
@@ -36,7 +37,8 @@ TEST_F(PartieEnCours, AidePressedShowsItsPressedLookThenItsTickSwapsInTheHelpPan
 
     tics_permis = true;
     attend_l_arret_du_minuteur();
-    EXPECT_EQ(vu_au_tic, images::image("bouton_aide_enfonce").toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(vu_au_tic,
+              images::image("bouton_aide_enfonce").toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(f->sspanel5->isVisible());
     EXPECT_FALSE(f->sspanel3->isVisible());
     EXPECT_EQ(f->Picture5[0]->image().cacheKey(), cle("bouton_aide"));
@@ -53,7 +55,9 @@ TEST_F(PartieEnCours, TheWayBackFromTheHelpPanelKeepsTheSwitchesAndMarks) {
     clique_case({7, 7});
     const std::function<void()> retours[] = {
         [this] { clique(f->command4); },
-        [this] { clique_case({8, 3}); },  // free, but not one move from the pawn
+        [this] {
+            clique_case({8, 3});
+        },  // free, but not one move from the pawn
     };
     for (const auto& retour : retours) {
         ouvre_l_aide();
@@ -154,8 +158,9 @@ TEST_F(PartieEnCours, TwoPressesBeforeTheTickActOnce) {
         EXPECT_EQ(f->sspanel5->isVisible(), c.second == 5);
         EXPECT_EQ(f->Picture5[0]->image().cacheKey(),
                   cle(c.premier == 5 && c.second == 6 ? "bouton_aide_enfonce" : "bouton_aide"));
-        EXPECT_EQ(f->Picture6[0]->image().cacheKey(),
-                  cle(c.premier == 6 && c.second == 5 ? "bouton_quitter_enfonce" : "bouton_quitter"));
+        EXPECT_EQ(
+            f->Picture6[0]->image().cacheKey(),
+            cle(c.premier == 6 && c.second == 5 ? "bouton_quitter_enfonce" : "bouton_quitter"));
         // A button left pressed gets its normal look back when it acts.
         f->Command4_Click();
         clique(bouton(c.premier));
@@ -278,9 +283,10 @@ TEST_P(PresseAvantLaFin, ActsAtItsTickOnlyIfAGameIsShown) {
     EXPECT_FALSE(f->sspanel3->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, PresseAvantLaFin,
-                         testing::Values(cas_fin{"AideThenNo", 5, false}, cas_fin{"QuitterThenNo", 6, false},
-                                         cas_fin{"AideThenYes", 5, true}, cas_fin{"QuitterThenYes", 6, true}),
-                         [](const testing::TestParamInfo<cas_fin>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PresseAvantLaFin,
+    testing::Values(cas_fin{"AideThenNo", 5, false}, cas_fin{"QuitterThenNo", 6, false},
+                    cas_fin{"AideThenYes", 5, true}, cas_fin{"QuitterThenYes", 6, true}),
+    [](const testing::TestParamInfo<cas_fin>& i) { return std::string(i.param.nom); });
 
 }  // namespace

@@ -18,7 +18,8 @@ TEST_F(FenetreDeJeu, BothHelpButtonsShowOneInformationWindowModallyWithNoOwner) 
     EXPECT_EQ(info->parentWidget(), nullptr);
     // Loaded before it shows: the about page, alone.
     EXPECT_FALSE(info->Picture4->isHidden());
-    EXPECT_TRUE(info->Picture1->isHidden() && info->Picture2->isHidden() && info->Picture3->isHidden());
+    EXPECT_TRUE(info->Picture1->isHidden() && info->Picture2->isHidden() &&
+                info->Picture3->isHidden());
 
     // "Info" on the help panel shows the same window again, not reloaded.
     info->Command2_Click();

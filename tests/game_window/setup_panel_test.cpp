@@ -120,7 +120,8 @@ TEST_F(FenetreDeJeu, PawnPicturesWrapAroundAndSkipTheOtherPlayers) {
         f->etat.pion[1].num_dessin = c.depart_2;
         clique(f->Command2[c.bouton]);
         EXPECT_EQ(f->etat.pion[c.joueur].num_dessin, c.attendu) << c.bouton;
-        EXPECT_EQ(f->Image1[c.joueur]->image().cacheKey(), cle(QStringLiteral("pion_%1").arg(c.attendu)));
+        EXPECT_EQ(f->Image1[c.joueur]->image().cacheKey(),
+                  cle(QStringLiteral("pion_%1").arg(c.attendu)));
         EXPECT_EQ(f->etat.pion[1 - c.joueur].num_dessin, c.joueur == 0 ? c.depart_2 : c.depart_1);
     }
 }
@@ -200,8 +201,8 @@ TEST(FenetreDeJeuDeathTest, QuitAnsweredYesEndsTheProcessAtOnce) {
 }
 
 TEST_F(FenetreDeJeu, ClicksAndMovesOnTheSetupPanelDoNotReachTheSurface) {
-    QWidget* cibles[] = {f->Label1[0], f->Label1[2], f->Label2[0], f->Image1[0], f->Image1[2],
-                         f->Image9, f->Label3, f->SSPanel1[1], f->SSPanel2[2], f->Menu};
+    QWidget* cibles[] = {f->Label1[0], f->Label1[2], f->Label2[0],   f->Image1[0],   f->Image1[2],
+                         f->Image9,    f->Label3,    f->SSPanel1[1], f->SSPanel2[2], f->Menu};
     for (QWidget* w : cibles) {
         QTest::mouseMove(f->windowHandle(), w->mapTo(f.get(), QPoint(2, 2)));
         clique(w, QPoint(2, 2));

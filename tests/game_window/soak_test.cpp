@@ -35,8 +35,8 @@ struct serie {
 
 std::string decrit(const serie& s) {
     return "board " + std::to_string(s.largeur) + " by " + std::to_string(s.hauteur) +
-           (s.cavalier ? ", knight" : ", king") + ", levels " + std::to_string(s.niveaux[0]) + " and " +
-           std::to_string(s.niveaux[1]) + (s.aides ? ", help on, " : ", help off, ") +
+           (s.cavalier ? ", knight" : ", king") + ", levels " + std::to_string(s.niveaux[0]) +
+           " and " + std::to_string(s.niveaux[1]) + (s.aides ? ", help on, " : ", help off, ") +
            std::to_string(s.parties) + " games, clock from " + std::to_string(s.horloge);
 }
 
@@ -56,7 +56,12 @@ std::vector<serie> series(const groupe& g) {
             const auto niveau_2 = static_cast<int16_t>(1 + (largeur + hauteur) % 4);
             const int parties = 4 + (largeur + 3 * hauteur) % 9;
             const bool aides = (largeur + hauteur) % 2 == 1;
-            s.push_back({largeur, hauteur, g.cavalier, {g.niveau_1, niveau_2}, aides, parties,
+            s.push_back({largeur,
+                         hauteur,
+                         g.cavalier,
+                         {g.niveau_1, niveau_2},
+                         aides,
+                         parties,
                          depart + 100.0f * static_cast<float>(s.size())});
         }
     return s;
@@ -109,7 +114,8 @@ TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
         etat_jeu& e = f->etat;
         for (int i = 0; i < 2; ++i) e.pion[i].aide_dep = e.pion[i].aide_dec = vers_entier(s.aides);
         e.etat_aide = {s.aides, s.aides, false};
-        f->hasard = std::make_unique<generateur_horloge>([t = s.horloge]() mutable { return t += 0.125f; });
+        f->hasard =
+            std::make_unique<generateur_horloge>([t = s.horloge]() mutable { return t += 0.125f; });
         questions.clear();
         reponses.assign(s.parties - 1, true);
 
@@ -126,11 +132,13 @@ TEST_P(Endurance, EveryComputerActionKeepsTheBoardSound) {
         parties += veille->parties();
         actions += veille->actions();
     }
-    std::cout << "[          ] " << parties << " games, " << actions << " computer actions checked\n";
+    std::cout << "[          ] " << parties << " games, " << actions
+              << " computer actions checked\n";
 }
 
 std::string nom(const ::testing::TestParamInfo<groupe>& p) {
-    return std::string(p.param.cavalier ? "Knight" : "King") + "Level" + std::to_string(p.param.niveau_1);
+    return std::string(p.param.cavalier ? "Knight" : "King") + "Level" +
+           std::to_string(p.param.niveau_1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Endurance,

@@ -26,10 +26,13 @@ protected:
 
     // A left click in the middle of a control, through the window.
     void clique(QWidget* w) {
-        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, w->mapTo(f.get(), w->rect().center()));
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(f.get(), w->rect().center()));
     }
 
-    std::vector<boite_image*> pages() const { return {f->Picture1, f->Picture2, f->Picture3, f->Picture4}; }
+    std::vector<boite_image*> pages() const {
+        return {f->Picture1, f->Picture2, f->Picture3, f->Picture4};
+    }
 
     // The pages that show, in order.
     std::vector<boite_image*> pages_visibles() const {

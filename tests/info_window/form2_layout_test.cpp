@@ -82,40 +82,70 @@ TEST_F(FenetreInfo, PagesHoldTheirTextsInTheirFontsAndColours) {
         style s;
     };
     const cas table[] = {
-        {f->Label18, f->Picture1, "Aide de TARVEL", {8, 8, 289, 33}, {18, true, false, Qt::black, Qt::AlignHCenter}},
+        {f->Label18,
+         f->Picture1,
+         "Aide de TARVEL",
+         {8, 8, 289, 33},
+         {18, true, false, Qt::black, Qt::AlignHCenter}},
         {f->Label19, f->Picture1, "But du jeu :", {8, 40, 105, 25}, titre_vert},
-        {f->Label20, f->Picture1, "   Il faut empêcher l'adversaire de bouger.  ", {24, 56, 113, 41}, normal},
+        {f->Label20,
+         f->Picture1,
+         "   Il faut empêcher l'adversaire de bouger.  ",
+         {24, 56, 113, 41},
+         normal},
         {f->Label29, f->Picture1, "Mode d'emploi :", {8, 96, 145, 25}, titre_vert},
-        {f->Label30, f->Picture1, "    Chaque joueur déplace son pion puis", {24, 112, 105, 57}, normal},
-        {f->Label31, f->Picture1,
+        {f->Label30,
+         f->Picture1,
+         "    Chaque joueur déplace son pion puis",
+         {24, 112, 105, 57},
+         normal},
+        {f->Label31,
+         f->Picture1,
          "pose un mur à tour de rôle." + QString(68, ' ') +
              "Il est interdit de jouer sur une case déjà occupée par un joueur ou un mur.",
-         {176, 40, 105, 97}, normal},
-        {f->Label25, f->Picture2,
+         {176, 40, 105, 97},
+         normal},
+        {f->Label25,
+         f->Picture2,
          "   TARVEL est un jeu gratuit (freeware) : vous pouvez le copier et le distribuer "
          "librement. Pour vous enregistrer ou pour être tenu au courant de nos nouveaux jeux, il "
          "vous suffit de nous écrire à l'adresse ci-dessous.",
-         {8, 8, 289, 57}, normal},
-        {f->Label21, f->Picture2, "Adresse :", {80, 64, 145, 25}, {11, true, true, bleu, Qt::AlignHCenter}},
+         {8, 8, 289, 57},
+         normal},
+        {f->Label21,
+         f->Picture2,
+         "Adresse :",
+         {80, 64, 145, 25},
+         {11, true, true, bleu, Qt::AlignHCenter}},
         {f->Label26, f->Picture2, "CORBELIN VEREZAVODIRI", {48, 80, 209, 17}, adresse_petite},
         {f->Label22, f->Picture2, rue, {80, 96, 145, 17}, adresse_petite},
         {f->Label23, f->Picture2, ville, {80, 112, 145, 17}, adresse_petite},
         {f->Label24, f->Picture2, pays, {80, 128, 145, 17}, adresse_petite},
-        {f->Label12, f->Picture3,
-         "   Pour commander gratuitement les versions sharewares de nos autres jeux, il vous suffit "
+        {f->Label12,
+         f->Picture3,
+         "   Pour commander gratuitement les versions sharewares de nos autres jeux, il vous "
+         "suffit "
          "d'en faire la simple demande à l'adresse suivante:",
-         {8, 8, 289, 41}, normal},
+         {8, 8, 289, 41},
+         normal},
         {f->Label8, f->Picture3, "Adresse :", {112, 32, 169, 25}, titre_bleu},
         {f->Label9, f->Picture3, rue, {112, 48, 169, 17}, adresse},
         {f->Label10, f->Picture3, ville, {112, 64, 169, 17}, adresse},
         {f->Label11, f->Picture3, pays, {112, 80, 169, 17}, adresse},
-        {f->Label13, f->Picture3, "Vous pouvez egalement les telecharger sur notre site Internet:",
-         {8, 104, 297, 17}, normal},
+        {f->Label13,
+         f->Picture3,
+         "Vous pouvez egalement les telecharger sur notre site Internet:",
+         {8, 104, 297, 17},
+         normal},
         {f->Label32, f->Picture3, "Adresse E-Mail :", {8, 120, 169, 17}, rubrique},
         {f->Label33, f->Picture3, courriel, {88, 120, 97, 17}, lien},
         {f->Label35, f->Picture3, "Site Internet :", {8, 136, 89, 17}, rubrique},
         {f->Label34, f->Picture3, site, {88, 136, 209, 17}, lien},
-        {f->Label1, f->Picture4, "TARVEL", {8, 8, 289, 33}, {32, true, false, Qt::black, Qt::AlignHCenter}},
+        {f->Label1,
+         f->Picture4,
+         "TARVEL",
+         {8, 8, 289, 33},
+         {32, true, false, Qt::black, Qt::AlignHCenter}},
         {f->Label2, f->Picture4, "Réalisé par :", {8, 48, 113, 25}, titre_bleu},
         {f->Label3, f->Picture4, f->Label3->text(), {8, 72, 113, 49}, nom},
         {f->Label27, f->Picture4, f->Label27->text(), {8, 88, 113, 17}, nom},
@@ -158,7 +188,8 @@ TEST_F(FenetreInfo, PagesHoldTheirTextsInTheirFontsAndColours) {
 // Each link shows its whole address on its one line.
 TEST_F(FenetreInfo, LinksFitTheirLabels) {
     for (etiquette* e : {f->Label33, f->Label34, f->Label36, f->Label39})
-        EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->width()) << e->text().toStdString();
+        EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()), e->width())
+            << e->text().toStdString();
 }
 
 // Every text shows whole: no line below its label, none past its edge.
@@ -230,9 +261,12 @@ TEST_F(FenetreInfo, LinesAndLogosOfThePages) {
         QPoint debut, fin;
     };
     const cas lignes[] = {
-        {f->Line5, f->Picture1, {152, 48}, {152, 144}},  {f->Line4, f->Picture2, {8, 64}, {296, 64}},
-        {f->Line6, f->Picture2, {8, 64}, {8, 144}},      {f->Line7, f->Picture2, {296, 64}, {296, 144}},
-        {f->Line8, f->Picture2, {8, 144}, {296, 144}},   {f->Line1, f->Picture4, {128, 48}, {128, 120}},
+        {f->Line5, f->Picture1, {152, 48}, {152, 144}},
+        {f->Line4, f->Picture2, {8, 64}, {296, 64}},
+        {f->Line6, f->Picture2, {8, 64}, {8, 144}},
+        {f->Line7, f->Picture2, {296, 64}, {296, 144}},
+        {f->Line8, f->Picture2, {8, 144}, {296, 144}},
+        {f->Line1, f->Picture4, {128, 48}, {128, 120}},
     };
     for (const cas& c : lignes) {
         EXPECT_EQ(c.l->parentWidget(), c.page);

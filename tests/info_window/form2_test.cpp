@@ -21,9 +21,11 @@ TEST_F(FenetreInfo, EachPageButtonLeavesExactlyItsPageShown) {
         for (int vers = 0; vers < 4; ++vers) {
             clique(boutons[depuis]);
             clique(boutons[vers]);
-            EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{pages()[vers]}) << depuis << "->" << vers;
+            EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{pages()[vers]})
+                << depuis << "->" << vers;
             clique(boutons[vers]);
-            EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{pages()[vers]}) << vers << " twice";
+            EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{pages()[vers]})
+                << vers << " twice";
         }
     }
     EXPECT_TRUE(f->isVisible());
@@ -55,7 +57,8 @@ TEST_F(FenetreInfo, LinksHandTheirAddressToTheShell) {
             // it was, with nothing said.
             EXPECT_TRUE(f->isVisible());
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{static_cast<boite_image*>(c.lien->parentWidget())});
+            EXPECT_EQ(pages_visibles(),
+                      std::vector<boite_image*>{static_cast<boite_image*>(c.lien->parentWidget())});
             EXPECT_EQ(f->pos(), QPoint(36, 136));
         }
     }
@@ -98,7 +101,8 @@ TEST_F(FenetreInfoModale, ReturnToTheGameEndsTheDisplayAndKeepsPageAndPlace) {
     EXPECT_TRUE(affiche_et_fait({[&] { clique(f->Command1); }, [&] { clique(f->Command5); }}));
     // Open again: the page last chosen, at the same place.
     EXPECT_TRUE(affiche_et_fait({[&] {
-                                     EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{f->Picture1});
+                                     EXPECT_EQ(pages_visibles(),
+                                               std::vector<boite_image*>{f->Picture1});
                                      EXPECT_EQ(f->pos(), QPoint(36, 136));
                                  },
                                  [&] { clique(f->Command5); }}));
@@ -107,7 +111,8 @@ TEST_F(FenetreInfoModale, ReturnToTheGameEndsTheDisplayAndKeepsPageAndPlace) {
 TEST_F(FenetreInfoModale, TitleBarCloseEndsTheDisplayAsReturnToTheGameDoes) {
     EXPECT_TRUE(affiche_et_fait({[&] { clique(f->Command3); }, [&] { f->close(); }}));
     EXPECT_TRUE(affiche_et_fait({[&] {
-                                     EXPECT_EQ(pages_visibles(), std::vector<boite_image*>{f->Picture3});
+                                     EXPECT_EQ(pages_visibles(),
+                                               std::vector<boite_image*>{f->Picture3});
                                      EXPECT_EQ(f->pos(), QPoint(36, 136));
                                  },
                                  [&] { clique(f->Command5); }}));

@@ -54,11 +54,12 @@ TEST(InitTableau, SmallerBoardAfterALargerOneLeavesCellsBeyondItsFrame) {
 TEST(CaseHasard, DrawsAgainUntilTheSquareIsFreeAndReseedsOnlyOnce) {
     type_regles regles;
     type_tableau tableau{};
-    const auto p = pose_plateau(tableau, regles, {
-        "##.",
-        "###",
-        "#1#",
-    });
+    const auto p = pose_plateau(tableau, regles,
+                                {
+                                    "##.",
+                                    "###",
+                                    "#1#",
+                                });
     (void)p;
     // (3, 3) is a wall, (6, 3) the frame, then (5, 3) is free.
     generateur_script hasard{0.0f, 0.0f, 0.99f, 0.0f, 0.6f, 0.1f};
@@ -76,12 +77,12 @@ TEST(CaseHasard, ColumnIsRoundedInSinglePrecisionAndRowFromTheExactValue) {
         int16_t ligne;    // exact tirage * taille + 3, halves to even
     };
     const cas cases[] = {
-        {4, 0.125f, 4, 4},               // 3.5 goes to 4
-        {4, 0.375f, 4, 4},               // 4.5 goes to 4
-        {4, 0.625f, 6, 6},               // 5.5 goes to 6
-        {6, 0x1.aaaaa8p-2f, 6, 5},       // float 5.5, exact 5.49999976
-        {4, 0x1.800004p-2f, 4, 5},       // float 4.5, exact 4.50000024
-        {12, 0x1.fffffep-1f, 15, 15},    // the largest draw lands in the frame
+        {4, 0.125f, 4, 4},             // 3.5 goes to 4
+        {4, 0.375f, 4, 4},             // 4.5 goes to 4
+        {4, 0.625f, 6, 6},             // 5.5 goes to 6
+        {6, 0x1.aaaaa8p-2f, 6, 5},     // float 5.5, exact 5.49999976
+        {4, 0x1.800004p-2f, 4, 5},     // float 4.5, exact 4.50000024
+        {12, 0x1.fffffep-1f, 15, 15},  // the largest draw lands in the frame
     };
     for (const cas& c : cases) {
         const type_regles regles = regles_de_taille(c.taille, c.taille);

@@ -28,9 +28,7 @@ TEST(Enumeration, VisitsTheOffsetsInTheFixedOrderThenSignalsTheEnd) {
         {false,
          {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}},
          {-1, 2}},
-        {true,
-         {{-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}},
-         {-2, -1}},
+        {true, {{-1, -2}, {1, -2}, {-1, 2}, {1, 2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}}, {-2, -1}},
     };
     for (const cas& c : cases) {
         const type_regles regles = regles_mouvement(c.cavalier);
@@ -136,11 +134,7 @@ TEST(DepValide, AcceptsOnlyAFreeSquareOneMoveAway) {
     };
     // Pawn 1 at (4, 4), pawn 2 at (5, 5), a wall at (3, 4).
     const std::vector<std::string> plateau = {
-        "......",
-        "#1....",
-        "..2...",
-        "......",
-        "......",
+        "......", "#1....", "..2...", "......", "......",
     };
     const cas cases[] = {
         {"king, free neighbour", false, {5, 3}, true},

@@ -18,11 +18,17 @@ plateau_texte pose_plateau(type_tableau& tableau, type_regles& regles,
         for (int x = 0; x < regles.largeur; ++x) {
             const type_pos c{static_cast<int16_t>(x + 3), static_cast<int16_t>(y + 3)};
             switch (ligne[x]) {
-                case '.': break;
-                case '#': tableau[c.X][c.Y] = false; break;
-                case '1': tableau[c.X][c.Y] = false; p.pion1 = c; break;
-                case '2': tableau[c.X][c.Y] = false; p.pion2 = c; break;
-                default: throw std::invalid_argument("unknown square in board picture");
+            case '.': break;
+            case '#': tableau[c.X][c.Y] = false; break;
+            case '1':
+                tableau[c.X][c.Y] = false;
+                p.pion1 = c;
+                break;
+            case '2':
+                tableau[c.X][c.Y] = false;
+                p.pion2 = c;
+                break;
+            default: throw std::invalid_argument("unknown square in board picture");
             }
         }
     }

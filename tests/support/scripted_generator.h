@@ -16,9 +16,7 @@ public:
     generateur_script() = default;
     generateur_script(std::initializer_list<float> tirages) : tirages_(tirages) {}
 
-    void ajoute(std::initializer_list<float> tirages) {
-        tirages_.insert(tirages_.end(), tirages);
-    }
+    void ajoute(std::initializer_list<float> tirages) { tirages_.insert(tirages_.end(), tirages); }
 
     void resemence() override { journal_ += 'R'; }
 

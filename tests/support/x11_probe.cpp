@@ -55,15 +55,17 @@ QImage image_de(Display* d, Window w, int x, int y, unsigned largeur, unsigned h
     for (unsigned j = 0; j < hauteur; ++j)
         for (unsigned i = 0; i < largeur; ++i)
             image.setPixel(static_cast<int>(i), static_cast<int>(j),
-                           static_cast<QRgb>(XGetPixel(xi, static_cast<int>(i), static_cast<int>(j)) & 0xFFFFFF));
+                           static_cast<QRgb>(
+                               XGetPixel(xi, static_cast<int>(i), static_cast<int>(j)) & 0xFFFFFF));
     XDestroyImage(xi);
     return image;
 }
 
 bool capture_ecran(Display* d, const std::string& fichier) {
     const int ecran = DefaultScreen(d);
-    const QImage image = image_de(d, RootWindow(d, ecran), 0, 0, static_cast<unsigned>(DisplayWidth(d, ecran)),
-                                  static_cast<unsigned>(DisplayHeight(d, ecran)));
+    const QImage image =
+        image_de(d, RootWindow(d, ecran), 0, 0, static_cast<unsigned>(DisplayWidth(d, ecran)),
+                 static_cast<unsigned>(DisplayHeight(d, ecran)));
     return !image.isNull() && image.save(QString::fromStdString(fichier));
 }
 
@@ -75,7 +77,8 @@ std::string titre_de(Display* d, Window w) {
     unsigned long n, reste;
     unsigned char* texte = nullptr;
     if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &n, &reste, &texte) == Success &&
+                           XInternAtom(d, "UTF8_STRING", False), &type, &format, &n, &reste,
+                           &texte) == Success &&
         texte) {
         titre.assign(reinterpret_cast<char*>(texte), n);
         XFree(texte);
@@ -156,7 +159,8 @@ int demarre(int argc, char** argv) {
             const Window w = cherche(d, f.titre);
             if (w != None && dessinee(d, w, f)) break;
             if (waitpid(programme, &statut, WNOHANG) == programme) {
-                std::fprintf(stderr, "x11_probe: the program ended before \"%s\" showed\n", f.titre.c_str());
+                std::fprintf(stderr, "x11_probe: the program ended before \"%s\" showed\n",
+                             f.titre.c_str());
                 return echec;
             }
             if (std::chrono::steady_clock::now() - depart > std::chrono::seconds(60)) {
@@ -167,7 +171,8 @@ int demarre(int argc, char** argv) {
             }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - depart;
+        const std::chrono::duration<double, std::milli> ms =
+            std::chrono::steady_clock::now() - depart;
         std::printf("%s\t%.1f\n", f.titre.c_str(), ms.count());
         std::fflush(stdout);
         if (f.capture != "-" && !capture_ecran(d, f.capture)) {
@@ -215,6 +220,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc > 2 && std::strcmp(argv[1], "start") == 0) return demarre(argc, argv);
-    std::fprintf(stderr, "usage: x11_probe capture FILE.png | window TITLE | pixel FILE.png X Y | start ... -- PROGRAM [ARG]...\n");
+    std::fprintf(stderr,
+                 "usage: x11_probe capture FILE.png | window TITLE | pixel FILE.png X Y | start "
+                 "... -- PROGRAM [ARG]...\n");
     return echec;
 }

@@ -14,7 +14,8 @@ const style_etiquette une_ligne{Qt::AlignHCenter, std::nullopt, Qt::black, {}, f
 
 TEST(Etiquette, CaptionThatWouldNotFitIsDrawnNarrower) {
     QWidget fenetre;
-    const QString texte = QStringLiteral("Vous pouvez egalement les telecharger sur notre site Internet:");
+    const QString texte =
+        QStringLiteral("Vous pouvez egalement les telecharger sur notre site Internet:");
     struct cas {
         int largeur, hauteur;
         bool retour_a_la_ligne;

@@ -92,7 +92,8 @@ TEST_F(ReglesDeLaSouris, ControlsThatTakeThePointerKeepClicksAndMoves) {
 TEST_F(ReglesDeLaSouris, LinesAndShapesLetThePointerThroughToTheSurface) {
     clic(dans(forme_));
     clic({100, 150});
-    EXPECT_EQ(fenetre.journal, (QStringList{"position 15,105", "clic", "position 100,150", "clic"}));
+    EXPECT_EQ(fenetre.journal,
+              (QStringList{"position 15,105", "clic", "position 100,150", "clic"}));
 }
 
 TEST_F(ReglesDeLaSouris, SurfaceFollowsThePointerWithoutAButton) {
@@ -172,7 +173,9 @@ TEST_F(ReglesDeLaSouris, AControlWhosePanelIsHiddenWhileAButtonIsHeldOnItDoesNot
     QStringList actions;
     b->sur_clic = [&] { actions << "button click"; };
     boite->sur_clic = [&] { actions << "box click"; };
-    boite->sur_appui = [&](Qt::MouseButton, Qt::KeyboardModifiers, float, float) { actions << "box press"; };
+    boite->sur_appui = [&](Qt::MouseButton, Qt::KeyboardModifiers, float, float) {
+        actions << "box press";
+    };
     for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(boite)}) {
         const QPoint ici = dans(w);
         QTest::mousePress(fenetre.windowHandle(), Qt::MiddleButton, {}, ici);

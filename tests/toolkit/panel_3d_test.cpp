@@ -21,11 +21,16 @@ TEST(Boite3d, BevelLiesOnTheEdgeOfTheBox) {
         QColor attendu;
     };
     const cas table[] = {
-        {20, 0, QColor(255, 255, 255)},  {20, 1, QColor(223, 223, 223)},  // top
-        {0, 15, QColor(255, 255, 255)},  {1, 15, QColor(223, 223, 223)},  // left
-        {20, 29, QColor(0, 0, 0)},       {20, 28, QColor(96, 96, 96)},    // bottom
-        {39, 15, QColor(0, 0, 0)},       {38, 15, QColor(96, 96, 96)},    // right
-        {39, 29, QColor(0, 0, 0)},       {2, 2, fond},
+        {20, 0, QColor(255, 255, 255)},
+        {20, 1, QColor(223, 223, 223)},  // top
+        {0, 15, QColor(255, 255, 255)},
+        {1, 15, QColor(223, 223, 223)},  // left
+        {20, 29, QColor(0, 0, 0)},
+        {20, 28, QColor(96, 96, 96)},  // bottom
+        {39, 15, QColor(0, 0, 0)},
+        {38, 15, QColor(96, 96, 96)},  // right
+        {39, 29, QColor(0, 0, 0)},
+        {2, 2, fond},
         {37, 27, fond},
     };
     for (const cas& c : table) {

@@ -16,7 +16,8 @@ void repond(QMessageBox::StandardButton reponse) {
     QTimer::singleShot(0, [reponse] {
         auto* vue = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(vue, nullptr);
-        EXPECT_EQ(static_cast<QAbstractButton*>(vue->defaultButton()), vue->button(QMessageBox::Yes));
+        EXPECT_EQ(static_cast<QAbstractButton*>(vue->defaultButton()),
+                  vue->button(QMessageBox::Yes));
         EXPECT_EQ(vue->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(vue->windowTitle(), QString());
         EXPECT_EQ(vue->textFormat(), Qt::PlainText);

@@ -43,7 +43,8 @@ TEST(TraductionsDeQt, QuestionButtonsFollowTheDesktopLanguage) {
         // No translation of Qt for it: English.
         {QLocale(QLocale::Welsh, QLocale::UnitedKingdom), {"&Yes", "&No"}},
     };
-    for (const cas& c : table) EXPECT_EQ(boutons_de_la_question(c.langue), c.legendes) << c.langue.name().toStdString();
+    for (const cas& c : table)
+        EXPECT_EQ(boutons_de_la_question(c.langue), c.legendes) << c.langue.name().toStdString();
     // Nothing stays installed after a language.
     EXPECT_EQ(boutons_de_la_question(QLocale::c()), (QStringList{"&Yes", "&No"}));
 }
