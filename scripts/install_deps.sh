@@ -9,7 +9,7 @@ tarvel_paquets=(
   fonts-liberation2
   qt6-translations-l10n
   xvfb xdotool libx11-dev libxcb1-dev
-  desktop-file-utils
+  desktop-file-utils clang-format git
 )
 
 tarvel_installe_paquets() {
