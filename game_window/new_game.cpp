@@ -3,6 +3,7 @@
 // search depth, then the computer players' placements and turns until a
 // human is to act or the game is over.
 
+#include <cassert>
 #include <cmath>
 
 #include "computer_player/evaluation.h"
@@ -41,10 +42,10 @@ void Form1::debut_jeu() {
     case_hasard(etat.pion[0].pos, etat.tableau, etat.regles(), *hasard);
     case_hasard(etat.pion[1].pos, etat.tableau, etat.regles(), *hasard);
     etat.sur_le_plateau = {false, false};
-    // Neither pawn stands on the board yet: this first turn change only
-    // hands the turn to Joueur 1. Were it to end the game, nothing more of
-    // this start would be done.
-    if (change_joueur(etat.joueur_courant)) return;
+    // Neither pawn stands on the board yet, so this first turn change only
+    // hands the turn to Joueur 1: it cannot end the game.
+    [[maybe_unused]] const bool fin = change_joueur(etat.joueur_courant);
+    assert(!fin);
 
     etat.nb_mur = 0;
     for (controle_image* m : mur) m->prend_image_de(*Image1[2]);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -40,19 +41,11 @@ xcb_window_t racine(xcb_connection_t* c, xcb_window_t w) {
     return r ? r->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
-}  // namespace
-
 // The window manager is asked about a window of the same kind (its flags and
 // fixed size, which choose the frame) made for the question and dropped
 // after it: the window itself is not made before it is shown, so that Qt
 // places its frame, not its client area, where the program puts it.
-QMargins cadre_prevu(const QWidget& fenetre) {
-    if (fenetre.windowFlags() & Qt::FramelessWindowHint) return {};
-    // Other platforms may answer the question with no connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return {};
-
+QMargins demande_le_cadre(xcb_connection_t* c, const QWidget& fenetre) {
     QWidget modele(nullptr, fenetre.windowFlags());
     modele.setFixedSize(fenetre.size());
     const auto w = static_cast<xcb_window_t>(modele.winId());
@@ -84,4 +77,27 @@ QMargins cadre_prevu(const QWidget& fenetre) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < limite);
     return {};
+}
+
+}  // namespace
+
+QMargins cadre_prevu(const QWidget& fenetre) {
+    if (fenetre.windowFlags() & Qt::FramelessWindowHint) return {};
+    // Other platforms may answer the question with no connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return {};
+    // The answer depends only on the window's kind and size: the last one is
+    // kept, so that a window measured across, then down, asks once.
+    struct reponse_gardee {
+        Qt::WindowFlags drapeaux;
+        QSize taille;
+        QMargins cadre;
+    };
+    static std::optional<reponse_gardee> derniere;
+    if (!derniere || derniere->drapeaux != fenetre.windowFlags() ||
+        derniere->taille != fenetre.size())
+        derniere =
+            reponse_gardee{fenetre.windowFlags(), fenetre.size(), demande_le_cadre(c, fenetre)};
+    return derniere->cadre;
 }
